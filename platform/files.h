@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace orv {
+
+/// The whole file. Throws an `Error` that names it.
+QByteArray read_file(const QString& path);
+
+/// Creates or replaces the file atomically: whatever happens, it holds either the old bytes or the
+/// new ones. Throws an `Error` that names it.
+void replace_file(const QString& path, QByteArrayView bytes);
+
+/// The lines of a text file without their ends, which may be CR LF or LF. A DOS end-of-file mark
+/// (Ctrl+Z) at the very end is no part of the text.
+QList<QByteArray> split_lines(const QByteArray& bytes);
+
+} // namespace orv

@@ -1,0 +1,74 @@
+#include "platform/messages.h"
+
+#include "platform/error.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScopeGuard>
+
+namespace orv {
+namespace {
+
+QMessageBox::Icon icon_of(Severity severity) {
+    switch (severity) {
+    case Severity::information:
+        return QMessageBox::Information;
+    case Severity::question:
+        return QMessageBox::Question;
+    case Severity::warning:
+        return QMessageBox::Warning;
+    case Severity::error:
+        break;
+    }
+    return QMessageBox::Critical;
+}
+
+int show_box(const QString& text, Severity severity, QMessageBox::StandardButtons buttons,
+             const QString& caption = {}) {
+    // The box may interrupt work that shows the hourglass.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const auto restore_cursor = qScopeGuard(&QApplication::restoreOverrideCursor);
+
+    QMessageBox box(icon_of(severity), caption.isEmpty() ? QApplication::applicationName() : caption, text,
+                    buttons, front_window());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    return box.exec();
+}
+
+} // namespace
+
+QWidget* front_window() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : QApplication::activeWindow();
+}
+
+void show_message(const QString& text, Severity severity, const QString& caption) {
+    show_box(text, severity, QMessageBox::Ok, caption);
+}
+
+bool ask_yes_no(const QString& text, Severity severity) {
+    return show_box(text, severity, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool ask_ok_cancel(const QString& text, Severity severity) {
+    return show_box(text, severity, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+bool run_guarded(const std::function<void()>& action) {
+    QString failure;
+    try {
+        action();
+        return true;
+    } catch (const Error& error) {
+        failure = error.message();
+    } catch (const std::bad_alloc&) {
+        failure = "Speicherengpass!";
+    } catch (const std::exception& error) {
+        failure = "Unerwarteter Fehler: " + QString::fromLocal8Bit(error.what());
+    }
+    show_message(failure, Severity::error);
+    return false;
+}
+
+} // namespace orv

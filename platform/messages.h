@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace orv {
+
+enum class Severity { information, question, warning, error };
+
+/// The window over which a box or a system dialog opens; null before there is one.
+QWidget* front_window();
+
+/// A box with an OK button. Without a caption it carries the application's title.
+void show_message(const QString& text, Severity severity = Severity::information,
+                  const QString& caption = {});
+
+/// A box with Yes and No; true on Yes.
+bool ask_yes_no(const QString& text, Severity severity = Severity::warning);
+
+/// A box with OK and Cancel; true on OK.
+bool ask_ok_cancel(const QString& text, Severity severity = Severity::information);
+
+/// Runs an action and shows whatever it throws in the default error box; false if it threw.
+/// Every handler that Qt calls goes through here, since no exception may cross the event loop.
+bool run_guarded(const std::function<void()>& action);
+
+/// The action as a handler for `connect`.
+inline auto guarded(std::function<void()> action) {
+    return [action = std::move(action)] { run_guarded(action); };
+}
+
+} // namespace orv
