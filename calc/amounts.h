@@ -1,0 +1,78 @@
+#pragma once
+
+#include <orvcalc/value_pair.h>
+
+namespace orv::calc {
+
+/// What a slot holds: it rounds to single precision when written and takes part in sums as a double.
+class Single {
+public:
+    constexpr operator double() const { return static_cast<double>(value_); }
+
+    constexpr Single& operator=(double amount) {
+        value_ = static_cast<float>(amount);
+        return *this;
+    }
+    constexpr Single& operator+=(double amount) { return *this = *this + amount; }
+    constexpr Single& operator-=(double amount) { return *this = *this - amount; }
+
+private:
+    float value_ = 0;
+};
+
+constexpr double to_single(double amount) {
+    return static_cast<double>(static_cast<float>(amount));
+}
+
+/// A count, a code or a year as an integer. It saturates, and NaN counts as 0.
+constexpr int to_int(double amount) {
+    return saturate_to_int32(to_single(amount));
+}
+
+/// Cuts to whole DM; rounding to single precision first keeps 0.07 * 100 from falling short of 7.
+constexpr double trunc_to_long(double amount) {
+    return to_int(amount);
+}
+
+/// To the next whole DM as soon as there is a pfennig.
+constexpr double round_up(double amount) {
+    return trunc_to_long(amount + 0.99);
+}
+
+constexpr double round_half_up(double amount) {
+    return trunc_to_long(amount + 0.5);
+}
+
+constexpr double at_most(double amount, double limit) {
+    return amount < limit ? amount : limit;
+}
+
+constexpr double at_least(double amount, double limit) {
+    return amount > limit ? amount : limit;
+}
+
+/// The smaller of two amounts as slots would hold them.
+constexpr double min_amount(double first, double second) {
+    return at_most(to_single(first), to_single(second));
+}
+
+/// The larger of two amounts as slots would hold them.
+constexpr double max_amount(double first, double second) {
+    return at_least(to_single(first), to_single(second));
+}
+
+/// The fraction that `part` is of `whole`; of nothing there is no share.
+constexpr double share_of(double part, double whole) {
+    return whole == 0 ? 0 : part / whole;
+}
+
+inline constexpr int months_per_year = 12;
+
+/// The tax tables advance in steps of 54 DM.
+inline constexpr double table_step = 54;
+
+constexpr double floor_to_54(double amount) {
+    return trunc_to_long(amount / table_step) * table_step;
+}
+
+} // namespace orv::calc

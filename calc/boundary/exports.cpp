@@ -1,0 +1,63 @@
+#include "calc/assessment/calc_run.h"
+#include "calc/assessment/children.h"
+#include "calc/boundary/exchange.h"
+#include "calc/message_box.h"
+
+#include <orvcalc/orvcalc.h>
+
+#include <cstdlib>
+
+using namespace orv;
+using namespace orv::calc;
+
+namespace {
+
+/// All that the library keeps between calls.
+Household household;
+
+} // namespace
+
+/// Gathers the ORVCALC_CASE_PARAMETERS of an export.
+#define CALLER_ARRAYS(text_cells)                                                                            \
+    CallerArrays {                                                                                           \
+        {p1_whole, p1_fraction}, {p2_whole, p2_fraction}, {s1_whole, s1_fraction}, {s2_whole, s2_fraction},  \
+            {joint_whole, joint_fraction}, {zusatz_whole, zusatz_fraction}, text_cells                       \
+    }
+
+void SETUPPROZ(std::int32_t* whole_parts, std::int32_t* fraction_parts) {
+    if (whole_parts[config_value_count] != library_version_marker) {
+        show_message("runterfahren & restart", "Falsche dll- Bitte Windows");
+        std::exit(EXIT_FAILURE);
+    }
+    values_from_caller({whole_parts, fraction_parts}, household.config, config_value_count);
+    whole_parts[0] = library_version_marker;
+}
+
+std::int16_t YINIT(ORVCALC_CASE_PARAMETERS) {
+    init_case(household, Init::new_case);
+    arrays_to_caller(household, CALLER_ARRAYS(texts));
+    return 0;
+}
+
+std::int16_t YKINDER(ORVCALC_CASE_PARAMETERS) {
+    arrays_from_caller(CALLER_ARRAYS(texts), household);
+    child_step(household);
+    arrays_to_caller(household, CALLER_ARRAYS(texts));
+    return 0;
+}
+
+void YSTEUERBER(ORVCALC_CASE_PARAMETERS, std::int16_t*, std::int16_t, std::int16_t) {
+    arrays_from_caller(CALLER_ARRAYS(texts), household);
+    calc_run(household);
+    arrays_to_caller(household, CALLER_ARRAYS(nullptr));
+}
+
+void VORSORGE_BERECHNEN(std::int32_t* whole_parts, std::int32_t* fraction_parts) {
+    values_from_caller({whole_parts, fraction_parts}, household.work_area);
+    values_to_caller(household.work_area, {whole_parts, fraction_parts});
+}
+
+void ERMITT_BERECHNEN(std::int32_t* whole_parts, std::int32_t* fraction_parts) {
+    values_from_caller({whole_parts, fraction_parts}, household.work_area);
+    values_to_caller(household.work_area, {whole_parts, fraction_parts});
+}
