@@ -1,0 +1,123 @@
+#include "app/fields/grid.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace orv {
+
+Caption beside(const QString& label) {
+    Caption caption(label);
+    caption.same_row = true;
+    return caption;
+}
+
+Grid::Grid(QWidget& owner) : layout_(new QGridLayout(&owner)) {
+    layout_->setHorizontalSpacing(owner.fontMetrics().height() * 2 / 3);
+}
+
+void Grid::start_row() {
+    ++row_;
+    column_ = 0;
+}
+
+QString Grid::accessible_name(const Caption& caption) const {
+    const QString label = caption.text.isEmpty() ? row_label_ : caption.text;
+    return (label + ' ' + heads_.value(column_ - 1)).simplified();
+}
+
+QBoxLayout* Grid::add_field(const Caption& caption, QWidget* control) {
+    if (!caption.same_row) {
+        start_row();
+        row_label_ = caption.text;
+    }
+    if (!caption.text.isEmpty()) {
+        auto* label = new QLabel(caption.text);
+        label->setIndent(caption.same_row ? label->fontMetrics().height() : 0);
+        layout_->addWidget(label, row_, column_++);
+        if (!caption.same_row)
+            row_labels_ << label;
+    }
+    column_ = std::max(column_, 1);
+    control->setAccessibleName(accessible_name(caption));
+
+    auto* cell = new QHBoxLayout;
+    layout_->addLayout(cell, row_, column_++);
+    cell->setSpacing(2);
+    cell->addWidget(control);
+    cell->addStretch();
+    return cell;
+}
+
+void Grid::add_captioned(const Caption& caption, QWidget* control) {
+    if (caption.same_row) {
+        control->setAccessibleName((row_label_ + ' ' + accessible_name(caption)).simplified());
+        layout_->addWidget(control, row_, column_++);
+    } else {
+        control->setAccessibleName(caption.text.simplified());
+        add_row(control);
+    }
+}
+
+void Grid::add_row(QWidget* widget, bool expands) {
+    start_row();
+    heads_.clear();
+    layout_->addWidget(widget, row_, 0, 1, -1);
+    layout_->setRowStretch(row_, expands ? 1 : 0);
+    expands_ |= expands;
+}
+
+void Grid::add_heads(const QStringList& heads) {
+    start_row();
+    heads_ = heads;
+    for (const QString& head : heads)
+        layout_->addWidget(new QLabel(head), row_, ++column_, Qt::AlignBottom);
+}
+
+Grid& Grid::nest(QWidget& owner, bool aligned) {
+    Grid& grid = nested_.emplace_back(owner);
+    grid.aligned_ = aligned;
+    return grid;
+}
+
+/// How far a group's frame moves its labels to the right.
+int Grid::inset() const {
+    layout_->parentWidget()->ensurePolished();
+    return layout_->parentWidget()->contentsMargins().left() + layout_->contentsMargins().left();
+}
+
+int Grid::label_width() const {
+    int width = 0;
+    for (const QWidget* label : row_labels_)
+        width = std::max(width, label->sizeHint().width());
+    for (const Grid& grid : nested_) {
+        if (grid.aligned_ && !grid.row_labels_.empty())
+            width = std::max(width, grid.inset() + grid.label_width());
+    }
+    return width;
+}
+
+void Grid::set_label_width(int width) {
+    if (!row_labels_.empty())
+        layout_->setColumnMinimumWidth(0, width);
+    for (Grid& grid : nested_) {
+        if (grid.aligned_)
+            grid.set_label_width(width - grid.inset());
+    }
+}
+
+void Grid::finish() {
+    layout_->setColumnStretch(layout_->columnCount(), 1);
+    if (!expands_) {
+        // A spacer, unlike an empty row, takes no spacing when there is no height left.
+        layout_->addItem(new QSpacerItem(0, 0), row_ + 1, 0);
+        layout_->setRowStretch(row_ + 1, 1);
+    }
+    for (Grid& grid : nested_)
+        grid.finish();
+    if (!aligned_)
+        set_label_width(label_width());
+}
+
+} // namespace orv

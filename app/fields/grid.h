@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QStringList>
+
+#include <list>
+
+class QBoxLayout;
+class QGridLayout;
+class QWidget;
+
+namespace orv {
+
+/// A field's label, and whether the field starts a row or continues the last one.
+struct Caption {
+    Caption(const char* label) : text(label) {}
+    Caption(QString label) : text(std::move(label)) {}
+
+    QString text;
+    bool same_row = false;
+};
+
+/// Continues the row: under the next column head, or with a label of its own.
+Caption beside(const QString& label = {});
+
+/// The rows of a dialog, page or group: labels in the first column, fields in the next ones.
+class Grid {
+public:
+    explicit Grid(QWidget& owner);
+
+    /// Adds a control after its label and gives it its accessible name. Returns its cell.
+    QBoxLayout* add_field(const Caption& caption, QWidget* control);
+
+    /// Adds a control that carries its own caption, such as a check box.
+    void add_captioned(const Caption& caption, QWidget* control);
+
+    /// Adds a row of full width. One that `expands` takes whatever height is left.
+    void add_row(QWidget* widget, bool expands = false);
+
+    /// Adds a row of heads over the field columns.
+    void add_heads(const QStringList& heads);
+
+    /// The grid of a widget within this one. If `aligned`, its fields line up with ours.
+    Grid& nest(QWidget& owner, bool aligned);
+
+    /// Called once, when all rows are there.
+    void finish();
+
+    QGridLayout& layout() const { return *layout_; }
+
+private:
+    void start_row();
+    QString accessible_name(const Caption& caption) const;
+    int inset() const;
+    int label_width() const;
+    void set_label_width(int width);
+
+    QGridLayout* layout_;
+    std::list<Grid> nested_;
+    bool aligned_ = false;
+    bool expands_ = false;
+    int row_ = -1;
+    int column_ = 0;
+    QList<QWidget*> row_labels_;
+    QString row_label_;
+    QStringList heads_;
+};
+
+} // namespace orv

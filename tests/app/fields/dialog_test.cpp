@@ -1,0 +1,199 @@
+#include "app/fields/dialog.h"
+
+#include "app/fields/field_checks.h"
+#include "platform/error.h"
+#include "tests/support/case_test.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+namespace orv {
+namespace {
+
+/// One field of every kind.
+class Sample : public Dialog {
+public:
+    Sample() : Dialog(nullptr, "Muster", Help{1}) {
+        page("Eins", Help{}, [this] {
+            amount("Amount", "Betrag", P::Gewerbe_gewinn, Help{39});
+            amount("Percent", "Prozent", P::Koerperbeh_prozent, Help{7}).range(0, 100);
+            result("Double", "Doppelt", doubled_, Help{296});
+            radio_group("Wahl", P::Religion, Help{193},
+                        {{"None", "Keine", 0}, {"Ev", "Ev", 1}, {"Rk", "Rk", 2}});
+            total("Total", "Summe", P::Dienstreisen, Help{}).opens("Button", [this] { sub_dialog(); });
+        });
+        page("Zwei", Help{}, [this] {
+            text("Name", "Name", T::User_name, Help{2});
+            date("Date", "Datum", T::Kind1_gebdat, Help{5}).check(check_datum_opt);
+            number_list("Months", "Monate", P::Kirche_monate, Help{194}, numbers(0, 12));
+        });
+        recalculate_with([this] { doubled_ = 2 * working_values()[P::Gewerbe_gewinn]; });
+        standard_buttons();
+        hint_line("Hint");
+    }
+
+    Action sub_dialog = [] { current_values()[P::Dienstreisen] = 1234.567; };
+
+private:
+    double doubled_ = 0;
+};
+
+class DialogBase : public CaseTest {
+protected:
+    DialogBase() { open(dialog); }
+
+    void paste(const QString& name, const QString& text) {
+        enter(dialog, name, "");
+        QApplication::clipboard()->setText(text);
+        press(dialog, Qt::CTRL | Qt::Key_V);
+    }
+
+    Sample dialog;
+    const QString range_message = "Bitte Wert im Bereich 0...100 eingeben";
+};
+
+} // namespace
+
+TEST_F(DialogBase, EnterWalksThroughTheFieldsWithTheirHintsAndOnlyThenPressesOk) {
+    const std::pair<QString, QString> stops[] = {{"Amount", "Einkünfte aus Gewerbebetrieb"},
+                                                 {"Percent", "..."},
+                                                 {"Rk", "Ihre Religion ?"},
+                                                 {"Total", "Keine Hilfe..."}};
+    type(dialog, "21");
+    for (const auto& [name, hint] : stops) {
+        EXPECT_EQ(focus_of(dialog), name);
+        EXPECT_EQ(text_of(dialog, "Hint"), hint);
+        press(dialog, Qt::Key_Return);
+    }
+    EXPECT_EQ(text_of(dialog, "Double"), "42");
+    EXPECT_EQ(current_values()[P::Gewerbe_gewinn], 0);
+    press(dialog, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(current_values()[P::Gewerbe_gewinn], 21);
+    EXPECT_EQ(dialog.objectName(), "Sample");
+}
+
+TEST_F(DialogBase, EveryKindOfFieldIsKeyedWithoutTheMouse) {
+    press(dialog, Qt::Key_Tab);
+    press(dialog, Qt::Key_Tab);
+    press(dialog, Qt::Key_Up);
+    press(dialog, Qt::Key_Tab);
+    press(dialog, Qt::Key_F2);
+    press(dialog, Qt::CTRL | Qt::Key_Tab);
+    type(dialog, "Müller");
+    press(dialog, Qt::Key_Return);
+    type(dialog, "1.4.65");
+    press(dialog, Qt::Key_Return);
+    type(dialog, "5");
+    press(dialog, Qt::Key_Up);
+    press(dialog, Qt::Key_Return);
+    press(dialog, Qt::Key_Return);
+    EXPECT_EQ(current_values()[P::Religion], 1);
+    EXPECT_EQ(current_values()[P::Dienstreisen], 1234.57) << "a total is stored as shown";
+    EXPECT_EQ(case_texts[T::User_name], "Müller");
+    EXPECT_EQ(case_texts[T::Kind1_gebdat], "01.04.65");
+    EXPECT_EQ(current_values()[P::Kirche_monate], 11);
+}
+
+TEST_F(DialogBase, ARefusedFieldStopsEveryWayForwardWithOneMessage) {
+    const std::pair<const char*, Action> ways[] = {
+        {"Enter", [&] { press(dialog, Qt::Key_Return); }},
+        {"Tab", [&] { press(dialog, Qt::Key_Tab); }},
+        {"Ctrl+Tab", [&] { press(dialog, Qt::CTRL | Qt::Key_Tab); }},
+        {"tab", [&] { turn_to(dialog, "Zwei"); }},
+        {"field", [&] { click(dialog, "Amount"); }},
+        {"radio button", [&] { click(dialog, "Ev"); }},
+        {"F2 button", [&] { click(dialog, "Button"); }},
+        {"OK", [&] { click(dialog, "OKBtn"); }},
+        {"help, then OK", [&] { click(dialog, "HelpBtn"), click(dialog, "OKBtn"); }},
+        {"Alt+O", [&] { press(dialog, Qt::ALT | Qt::Key_O), QTest::qWait(300); }},
+    };
+    enter(dialog, "Percent", "101");
+    for (const auto& [way, go] : ways) {
+        SCOPED_TRACE(way);
+        go();
+        EXPECT_EQ(messages(), QStringList{range_message});
+        EXPECT_EQ(focus_of(dialog), "Percent");
+        ASSERT_TRUE(control(dialog, "Percent").isVisible());
+    }
+    EXPECT_EQ(text_of(dialog, "Total"), "0");
+    type(dialog, "100");
+    click(dialog, "OKBtn");
+    EXPECT_EQ(current_values()[P::Koerperbeh_prozent], 100);
+    EXPECT_EQ(current_values()[P::Religion], 2);
+}
+
+TEST_F(DialogBase, ARefusedFieldHoldsUpNoWayOut) {
+    const Action ways[] = {[&] { click(dialog, "CancelBtn"); }, [&] { press(dialog, Qt::Key_Escape); },
+                           [&] { dialog.close(); }};
+    for (const Action& leave : ways) {
+        open(dialog);
+        enter(dialog, "Percent", "101");
+        QWidget other_program;
+        open(other_program);
+        leave();
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    EXPECT_EQ(current_values()[P::Koerperbeh_prozent], 0);
+}
+
+TEST_F(DialogBase, DatesAreCheckedAgainstTheCalendarAndTheTaxYear) {
+    for (const char* typed : {"310296", "150697", "311296", ""}) {
+        enter(dialog, "Date", typed);
+        press(dialog, Qt::Key_Return);
+    }
+    EXPECT_EQ(messages(),
+              QStringList({"Falsches Datum:31.02.96. Bitte ttmmjj z.B. 250487 für 20. April, 1987 eingeben",
+                           "Datum muß vor 31.12.1996 liegen"}));
+    click(dialog, "OKBtn");
+    EXPECT_EQ(case_texts[T::Kind1_gebdat], "  .  .  ");
+}
+
+TEST_F(DialogBase, ANumberFieldTakesOnlyNumbersTypedOrPasted) {
+    const std::pair<const char*, const char*> typed[] = {
+        {"-1,5", "-1.5"}, {"1.2.3", "1.23"}, {"12-", "12"}, {"1e x5", "15"}};
+    for (const auto& [keys, shown] : typed) {
+        enter(dialog, "Amount", keys);
+        EXPECT_EQ(text_of(dialog, "Amount"), shown);
+    }
+    press(dialog, Qt::Key_Home);
+    type(dialog, "-");
+    EXPECT_EQ(text_of(dialog, "Amount"), "-15");
+
+    const std::pair<const char*, const char*> pasted[] = {
+        {"1234,56", "1234.56"}, {"1.234,56", ""}, {"12 DM", ""}};
+    for (const auto& [clip, shown] : pasted) {
+        paste("Amount", clip);
+        EXPECT_EQ(text_of(dialog, "Amount"), shown);
+    }
+}
+
+TEST_F(DialogBase, ATextFieldTakesOnlyWhatACaseFileCanHold) {
+    enter(dialog, "Name", "Łé€ß@§");
+    EXPECT_EQ(text_of(dialog, "Name"), "éß§");
+    paste("Name", "zwei\nZeilen");
+    EXPECT_EQ(text_of(dialog, "Name"), "");
+    paste("Name", QString(35, 'x'));
+    EXPECT_EQ(text_of(dialog, "Name"), QString(30, 'x'));
+}
+
+TEST_F(DialogBase, StoredValuesThatNoControlOffersSurviveOrFallBack) {
+    current_values()[P::Kirche_monate] = 14.5;
+    current_values()[P::Religion] = 1.7;
+    Sample reopened;
+    open(reopened);
+    click(reopened, "OKBtn");
+    EXPECT_EQ(current_values()[P::Kirche_monate], 14.5);
+    EXPECT_EQ(current_values()[P::Religion], 1);
+}
+
+TEST_F(DialogBase, AnErrorEndsTheActionAndNotTheDialog) {
+    dialog.sub_dialog = [] { throw Error("Kaputt"); };
+    click(dialog, "Button");
+    EXPECT_EQ(messages(), QStringList{"Kaputt"});
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+} // namespace orv
