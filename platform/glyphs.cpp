@@ -44,7 +44,7 @@ public:
         painter_.drawRoundedRect(QRectF(from, to), radius, radius);
     }
     void circle(QPointF centre, double radius) { painter_.drawEllipse(centre, radius, radius); }
-    void dot(QPointF centre) { circle(centre, 0.3); }
+    void dot(QPointF centre) { line({centre - QPointF(0, 0.2), centre + QPointF(0, 0.2)}); }
     void stroke(const QPainterPath& path) { painter_.drawPath(path); }
     void fill(const QPainterPath& path, QColor color) { painter_.fillPath(path, color); }
 
@@ -253,13 +253,14 @@ void draw(Sketch& sketch, Glyph glyph) {
 
 Sketch sketch_in_palette(QPainter& painter, QIcon::Mode mode) {
     const QPalette palette = QApplication::palette();
-    if (mode == QIcon::Disabled) {
-        const QColor grey = palette.color(QPalette::Disabled, QPalette::ButtonText);
-        return {painter, grey, grey};
-    }
     const QColor ink = palette.color(QPalette::Active, QPalette::ButtonText);
-    const bool is_dark = ink.lightness() > palette.color(QPalette::Button).lightness();
-    return {painter, ink, is_dark ? accent_on_dark : accent_on_light};
+    const QColor paper = palette.color(QPalette::Active, QPalette::Button);
+    if (mode == QIcon::Disabled) {
+        const int level = (2 * ink.lightness() + 3 * paper.lightness()) / 5;
+        const QColor faded(level, level, level);
+        return {painter, faded, faded};
+    }
+    return {painter, ink, ink.lightness() > paper.lightness() ? accent_on_dark : accent_on_light};
 }
 
 class GlyphEngine : public QIconEngine {
