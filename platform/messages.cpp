@@ -2,12 +2,16 @@
 
 #include "platform/error.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScopeGuard>
 
 namespace orv {
 namespace {
+
+/// A button that is never shown and stands for Esc and the close box.
+constexpr QMessageBox::StandardButton dismissal = QMessageBox::Close;
 
 QMessageBox::Icon icon_of(Severity severity) {
     switch (severity) {
@@ -33,6 +37,10 @@ int show_box(const QString& text, Severity severity, QMessageBox::StandardButton
                     buttons, front_window());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    if (QAbstractButton* unseen = box.button(dismissal)) {
+        box.setEscapeButton(unseen);
+        unseen->hide();
+    }
     return box.exec();
 }
 
@@ -49,6 +57,11 @@ void show_message(const QString& text, Severity severity, const QString& caption
 
 bool ask_yes_no(const QString& text, Severity severity) {
     return show_box(text, severity, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<bool> ask_yes_no_or_dismiss(const QString& text) {
+    const int answer = show_box(text, Severity::warning, QMessageBox::Yes | QMessageBox::No | dismissal);
+    return answer == dismissal ? std::nullopt : std::optional(answer == QMessageBox::Yes);
 }
 
 bool ask_ok_cancel(const QString& text, Severity severity) {

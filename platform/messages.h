@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -19,6 +20,9 @@ void show_message(const QString& text, Severity severity = Severity::information
 
 /// A box with Yes and No; true on Yes.
 bool ask_yes_no(const QString& text, Severity severity = Severity::warning);
+
+/// The same where No gives something up: Esc and the close box are no answer.
+std::optional<bool> ask_yes_no_or_dismiss(const QString& text);
 
 /// A box with OK and Cancel; true on OK.
 bool ask_ok_cancel(const QString& text, Severity severity = Severity::information);

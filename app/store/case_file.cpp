@@ -1,0 +1,164 @@
+#include "app/store/case_file.h"
+
+#include "app/store/date_text.h"
+#include "app/store/number_text.h"
+#include "platform/code_page.h"
+#include "platform/error.h"
+#include "platform/files.h"
+
+#include <QRegularExpression>
+
+namespace orv {
+namespace {
+
+constexpr qsizetype value_lines = slot_count<P>;
+constexpr qsizetype value_tokens = 2 * value_lines;
+constexpr qsizetype text_count = slot_count<T>;
+constexpr qsizetype line_length = 80;
+constexpr qsizetype sniffed_bytes = 80;
+
+constexpr T date_texts[] = {
+    T::Alter_em,       T::Alter_ef,       T::Kind1_gebdat,           T::Kind2_gebdat,
+    T::Kind3_gebdat,   T::Kind4_gebdat,   T::Awohnherstellungsdatum, T::Bwohnherstellungsdatum,
+    T::Afertigstdatum, T::Bfertigstdatum,
+};
+
+QByteArray encode_text(const QString& text) {
+    // Only a token file can bring a line end into a text; here it would shift all later texts.
+    QByteArray bytes = encode(text, CodePage::oem).replace('\r', ' ').replace('\n', ' ');
+    while (bytes.startsWith(' '))
+        bytes.remove(0, 1);
+    return bytes.isEmpty() ? "_" : bytes.replace(' ', '@');
+}
+
+QString decode_text(QByteArray bytes) {
+    if (bytes.startsWith('_'))
+        bytes[0] = ' ';
+    return decode(bytes.left(case_text_length).replace('@', ' '), CodePage::oem);
+}
+
+std::optional<double> amount_in(const QByteArray& text) {
+    return parse_real(QString::fromLatin1(text.trimmed()));
+}
+
+Error conversion_error(const QString& path, const QString& unit, qsizetype index, const QByteArray& text) {
+    return Error(
+        QString("Datei %1, %2 %3: \"%4\" enthält keine gültige Zahl")
+            .arg(path, unit, QString::number(index + 1), decode(text.left(line_length), CodePage::oem)));
+}
+
+/// A file that was cut in the middle of a value line ends, for the reader, with the line before.
+QList<QByteArray> whole_lines(const QByteArray& bytes) {
+    QList<QByteArray> lines = split_lines(bytes);
+    if (lines.size() <= value_lines && !bytes.endsWith('\n') && !lines.last().trimmed().contains(' '))
+        lines.removeLast();
+    return lines;
+}
+
+CaseFile read_lines(const QByteArray& bytes, const QString& path) {
+    const QList<QByteArray> lines = whole_lines(bytes);
+    CaseFile file;
+    for (qsizetype index = 0; index < std::min(lines.size(), value_lines); ++index) {
+        const QByteArray line = lines[index].left(line_length);
+        const qsizetype blank = line.indexOf(' ');
+        const auto first = amount_in(line.left(blank));
+        const auto second = amount_in(line.mid(blank + 1));
+        if (blank < 0 || !first || !second)
+            throw conversion_error(path, "Zeile", index, line);
+        file.amounts << *first << *second;
+    }
+    for (const QByteArray& line : lines.mid(value_lines, text_count))
+        file.texts << decode_text(line);
+    if (lines.size() < value_lines)
+        file.breaks_off_after = lines.size();
+    return file;
+}
+
+CaseFile read_tokens(const QByteArray& bytes, const QString& path) {
+    CaseFile file;
+    qsizetype start = 0;
+    for (qsizetype index = 0; index < value_tokens + text_count; ++index) {
+        const qsizetype blank = bytes.indexOf(' ', start);
+        const qsizetype end = blank < 0 ? bytes.size() : blank;
+        if (end <= start) {
+            file.breaks_off_after = index;
+            break;
+        }
+        const QByteArray token = bytes.sliced(start, end - start);
+        start = end + 1;
+        if (index >= value_tokens)
+            file.texts << decode_text(token);
+        else if (const auto amount = amount_in(token))
+            file.amounts << *amount;
+        else
+            throw conversion_error(path, "Wert", index, token);
+    }
+    return file;
+}
+
+/// Older files hold a date as six digits, and a blank date loses its leading blanks in any file.
+void do_correct_date(QString& date) {
+    static const QRegularExpression six_digits(R"(\A[0-9]{6}\z)");
+    if (six_digits.match(date).hasMatch())
+        date.insert(4, '.').insert(2, '.');
+    else if (date.trimmed() == blank_date.trimmed())
+        date = blank_date;
+}
+
+} // namespace
+
+QByteArray format_case_file(const StoredCase& stored) {
+    QByteArray bytes;
+    for (std::size_t slot = 0; slot < slot_count<P>; ++slot) {
+        bytes += real_to_text(stored.values[taxpayer].cells[slot]).toLatin1() + ' ' +
+                 real_to_text(stored.values[wife].cells[slot]).toLatin1() + "\r\n";
+    }
+    for (const QString& text : stored.texts.cells)
+        bytes += encode_text(text) + "\r\n";
+    return bytes;
+}
+
+std::optional<CaseFile> parse_case_file(const QByteArray& bytes, const QString& path) {
+    if (bytes.size() < sniffed_bytes)
+        return std::nullopt;
+    return bytes.first(sniffed_bytes - 1).contains('\n') ? read_lines(bytes, path) : read_tokens(bytes, path);
+}
+
+StoredCase case_of(const CaseFile& file, StoredCase defaults) {
+    StoredCase stored = std::move(defaults);
+    for (qsizetype index = 0; index < file.amounts.size(); ++index)
+        stored.values[index % 2].cells[index / 2] = file.amounts[index];
+    std::ranges::copy(file.texts, stored.texts.cells.begin());
+    for (const T slot : date_texts)
+        do_correct_date(stored.texts[slot]);
+    return stored;
+}
+
+void adapt_previous_year(StoredCase& stored) {
+    constexpr double nutzungswert_rate = 0.014;
+    constexpr double whole_year = 12;
+    constexpr double limit_by_income = 1;
+    constexpr double limit_by_wages = 2;
+
+    // The wife's array counts the children with half an allowance.
+    const double children = stored.values[taxpayer][P::Kinder] + 0.5 * stored.values[wife][P::Kinder];
+    for (P month = P::Jan_kinder; month <= P::Dez_kinder; month = slot_after(month, 1))
+        stored.values[taxpayer][month] = children;
+    stored.texts[T::Afertigstdatum] = stored.texts[T::Bfertigstdatum] = "21.04.95";
+    for (PersonValues& person : stored.values) {
+        person[P::Hausw_monate] = whole_year;
+        person[P::Nutzungswert] = person[P::Vorjahr_eigennutzung_prozent] / 100 *
+                                  (person[P::Vorjahr_einheitswert] * nutzungswert_rate);
+        person[P::Wahl_summe_loehne] =
+            person[P::Summe_loehne_gehaelter] > 0 ? limit_by_wages : limit_by_income;
+        person[P::Pflegeversicherung] = 0;
+    }
+}
+
+std::optional<QString> converted_path(const QString& path) {
+    if (!path.endsWith(".s95") && !path.endsWith(".S95"))
+        return std::nullopt;
+    return path.chopped(1) + '6';
+}
+
+} // namespace orv
