@@ -26,7 +26,7 @@ constexpr int page_margin = 14;
 constexpr int paragraph_gap = 8;
 constexpr int list_item_gap = 3;
 constexpr int list_indent = 26;
-constexpr int cell_padding = 3;
+constexpr int cell_padding = 4;
 
 void space_paragraphs(QTextDocument& page) {
     for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
@@ -41,16 +41,27 @@ void space_paragraphs(QTextDocument& page) {
     }
 }
 
-void rule_tables(QTextDocument& page, const QColor& color) {
+/// Thin lines, and each heading aligned like its column.
+void dress_table(QTextTable& table, const QColor& line_color) {
+    QTextTableFormat format = table.format();
+    format.setBorderCollapse(true);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(line_color);
+    format.setCellSpacing(0);
+    format.setCellPadding(cell_padding);
+    format.setTopMargin(paragraph_gap);
+    table.setFormat(format);
+    for (int column = 0; column < table.columns(); ++column) {
+        table.cellAt(0, column).firstCursorPosition().setBlockFormat(
+            table.cellAt(table.rows() - 1, column).firstCursorPosition().blockFormat());
+    }
+}
+
+void dress_page(QTextDocument& page, const QPalette& palette) {
+    space_paragraphs(page);
     for (QTextFrame* frame : page.rootFrame()->childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(frame)) {
-            QTextTableFormat format = table->format();
-            format.setBorderCollapse(true);
-            format.setBorderBrush(color);
-            format.setCellSpacing(0);
-            format.setCellPadding(cell_padding);
-            table->setFormat(format);
-        }
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            dress_table(*table, palette.color(QPalette::Mid));
     }
 }
 
@@ -152,11 +163,10 @@ void HelpWindow::display(Visit visit) {
     const HelpTopic& topic = found ? *found : topics_.first();
     setWindowTitle(QApplication::applicationName() + " Hilfe: " + topic.title);
     browser_->setMarkdown("# " + topic.title + '\n' + topic.text);
-    space_paragraphs(*browser_->document());
-    rule_tables(*browser_->document(), palette().color(QPalette::Mid));
+    dress_page(*browser_->document(), palette());
     // Pages are laid out lazily, and the scroll bar reaches only as far as the layout has come.
-    browser_->verticalScrollBar()->setMaximum(qCeil(browser_->document()->size().height()) -
-                                              browser_->viewport()->height());
+    const int overhang = qCeil(browser_->document()->size().height()) - browser_->viewport()->height();
+    browser_->verticalScrollBar()->setMaximum(std::max(overhang, 0));
     browser_->verticalScrollBar()->setValue(visit.scroll_position);
     browser_->setFocus();
     back_->setEnabled(visits_.size() > 1);

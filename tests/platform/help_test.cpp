@@ -64,6 +64,7 @@ TEST_F(HelpEngine, FollowsALinkAndComesBackToThePlaceItLeft) {
     scroll_bar.setValue(300);
     press(help_window(), Qt::Key_Return);
     EXPECT_EQ(shown_help_context(), 39);
+    EXPECT_EQ(scroll_bar.value(), 0);
 
     click(help_window(), "HelpBack");
     EXPECT_EQ(shown_help_context(), help_index_context);
