@@ -1,10 +1,13 @@
 #include "input/form/f2_rows.h"
 
+#include "input/deductions/zvsonder.h"
+#include "input/employment/zvnichts.h"
 #include "input/income/zvbeserm.h"
 #include "input/income/zvdoppab.h"
 #include "input/income/zvgew.h"
 #include "input/income/zvkapit.h"
 #include "input/income/zvluf.h"
+#include "input/income/zvrenten.h"
 #include "input/income/zvselbst.h"
 #include "input/income/zvvoraus.h"
 #include "input/personal/zvhform.h"
@@ -34,18 +37,18 @@ const std::vector<F2Row>& f2_rows() {
         {einnahmen, "Selbständ.Tät.", Help{19}, {{"Edit6", "Button5"}, {"Edit7", "Button10"}},
          run_dialog<TBtnBottomDlg2>, S::Eink_selbst_taet, quick_calculation},
         {einnahmen, "Nichtselbst.Tät.", Help{20}, {{"Edit8", "Button6"}, {"Edit9", "Button11"}},
-         [](QWidget*) { /* TTabbedNotebookDlg1 */ }, S::Eink_nichtselbst_taet, quick_calculation},
+         run_dialog<TTabbedNotebookDlg1>, S::Eink_nichtselbst_taet, quick_calculation},
         {einnahmen, "Kapitalvermögen", Help{21}, {{"Edit10", "Button7"}, {"Edit11", "Button12"}},
          run_dialog<TBtnBottomDlg3>, S::Eink_kapitalvermoegen, quick_calculation},
         {einnahmen, "Verm.u.Verp/FW", Help{22}, {{"Edit12", "Button8"}, {"Edit13", "Button13"}},
          [](QWidget*) { /* TForm19 */ }, S::Eink_vermietung, quick_calculation},
         {einnahmen, "Sonst (Renten,...)", Help{23}, {{"Edit14", "Button14"}, {"Edit15", "Button15"}},
-         [](QWidget*) { /* TBtnBottomDlg4 */ }, S::Eink_sonstige, quick_calculation},
+         run_dialog<TBtnBottomDlg4>, S::Eink_sonstige, quick_calculation},
 
         {ausgaben, "Doppelbest/Außerord.Eink.", Help{32}, {{"Edit1", "Button1"}, {"Edit27", "Button23"}},
          run_dialog<TBtnBottomDlg5>, P::Doppel_steuerfrei, nothing},
         {ausgaben, "Sonderausgaben", Help{33}, {{"Edit21", "Button19"}, {"Edit28", "Button24"}},
-         [](QWidget*) { /* TForm24 */ }, P::Versicherungen, quick_calculation},
+         run_dialog<TForm24>, P::Versicherungen, quick_calculation},
         {ausgaben, "Außergewöhnliche Belast.", Help{34}, {{"Edit22", "Button20"}, {"Edit29", "Button25"}},
          [](QWidget*) { /* TTabbedNotebookDlg2 */ }, S::Anzeige_aussergew_belastungen, quick_calculation},
         {ausgaben, "Besond. Ermäß/Ausl.Steuer", Help{35}, {{"Edit25", "Button21"}, {"Edit30", "Button26"}},
