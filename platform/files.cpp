@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 namespace orv {
 
 QByteArray read_file(const QString& path) {
@@ -21,6 +25,12 @@ void replace_file(const QString& path, QByteArrayView bytes) {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size() ||
         !file.flush() || !file.commit())
         throw Error("Kann in Datei " + path + " nicht schreiben");
+}
+
+bool remove_file(const QString& path) {
+    // Unlike QFile::exists, this tells a missing file from one in a directory that cannot be entered.
+    struct stat status {};
+    return QFile::remove(path) || (lstat(QFile::encodeName(path), &status) != 0 && errno == ENOENT);
 }
 
 QList<QByteArray> split_lines(const QByteArray& bytes) {

@@ -13,6 +13,9 @@ QByteArray read_file(const QString& path);
 /// new ones. Throws an `Error` that names it.
 void replace_file(const QString& path, QByteArrayView bytes);
 
+/// Deletes the file; true if there is none of that name afterwards.
+bool remove_file(const QString& path);
+
 /// The lines of a text file without their ends, which may be CR LF or LF. A DOS end-of-file mark
 /// (Ctrl+Z) at the very end is no part of the text.
 QList<QByteArray> split_lines(const QByteArray& bytes);

@@ -1,0 +1,179 @@
+#include "platform/setup/program_manager.h"
+
+#include "platform/error.h"
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <optional>
+
+namespace orv {
+namespace {
+
+constexpr auto menu_text = R"(<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
+ "http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd">
+<Menu>
+  <Name>Applications</Name>
+  <Menu>
+    <Name>%1</Name>
+    <Directory>%1.directory</Directory>
+    <Include><Category>X-%1</Category></Include>
+  </Menu>
+</Menu>
+)";
+
+constexpr auto directory_text = R"([Desktop Entry]
+Type=Directory
+Name=%1
+Icon=folder
+)";
+
+constexpr auto item_text = R"([Desktop Entry]
+Type=Application
+Name=%1
+Comment=%2
+Exec=%3
+Path=%4
+Icon=%5
+Categories=X-%6;
+)";
+
+/// A name as part of a file name. It keeps only letters and digits, so "-" can join two of them.
+QString identifier(const QString& name) {
+    return QString::fromLatin1(name.toUtf8().toPercentEncoding({}, "-._~", '_'));
+}
+
+QString entry_value(QString text) {
+    return text.replace('\\', "\\\\");
+}
+
+QString quoted_argument(QString argument) {
+    return '"' + argument.replace(QRegularExpression(R"((["`$\\]))"), R"(\\1)").replace('%', "%%") + '"';
+}
+
+QString exec_line(const QString& path, bool is_document) {
+    if (is_document)
+        return "xdg-open " + quoted_argument(path);
+    // Desktops hide an entry whose program has one of these in its path; an argument may have them.
+    if (path.contains('%') || path.contains('='))
+        return "nice -n 0 " + quoted_argument(path);
+    return quoted_argument(path);
+}
+
+bool write_file(const QString& path, const QString& text) {
+    try {
+        QDir().mkpath(QFileInfo(path).path());
+        replace_file(path, text.toUtf8());
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+/// The files that make up one group in the application menu.
+class Group {
+public:
+    explicit Group(const QString& name) : name_(name), id_("orvanta-" + identifier(name)) {}
+
+    bool create() const {
+        return write_file(directory_file(), QString(directory_text).arg(entry_value(name_))) &&
+               write_file(menu_file(), QString(menu_text).arg(id_));
+    }
+
+    bool exists() const { return !existing_files().isEmpty(); }
+
+    bool remove() const {
+        for (const QString& path : existing_files())
+            remove_file(path);
+        return !exists();
+    }
+
+    bool add_item(const QString& path, const QString& caption) const {
+        const QFileInfo file(path);
+        const bool is_document = file.exists() && !file.permission(QFile::ExeOwner);
+        return path.startsWith('/') &&
+               write_file(
+                   item_file(caption),
+                   QString(item_text).arg(entry_value(caption), entry_value(name_),
+                                          entry_value(exec_line(path, is_document)), entry_value(file.path()),
+                                          is_document ? "text-x-generic" : "application-x-executable", id_));
+    }
+
+    bool remove_item(const QString& caption) const { return remove_file(item_file(caption)); }
+
+private:
+    static QDir item_folder() {
+        return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    }
+
+    QString item_file(const QString& caption) const {
+        return item_folder().filePath(id_ + '-' + identifier(caption) + ".desktop");
+    }
+
+    QString directory_file() const {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+               "/desktop-directories/" + id_ + ".directory";
+    }
+
+    QString menu_file() const {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+               "/menus/applications-merged/" + id_ + ".menu";
+    }
+
+    QStringList existing_files() const {
+        QStringList paths = {menu_file(), directory_file()};
+        for (const QString& name :
+             item_folder().entryList({id_ + "-*.desktop"}, QDir::Files | QDir::CaseSensitive))
+            paths << item_folder().filePath(name);
+        paths.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
+        return paths;
+    }
+
+    QString name_;
+    QString id_;
+};
+
+/// The server's side of one conversation.
+class ProgramManager {
+public:
+    bool operator()(const QByteArray& bytes) {
+        const QString command = QString::fromUtf8(bytes);
+        // A line break in a name would start a new line of the menu entry.
+        if (command.contains(QRegularExpression(R"(\p{Cc})")))
+            return false;
+
+        QRegularExpressionMatch match;
+        const auto is = [&](const QString& pattern) {
+            match = QRegularExpression(R"(\A\[)" + pattern + R"(\]\z)").match(command);
+            return match.hasMatch();
+        };
+        if (is(R"(CreateGroup\((.+)\))"))
+            return active_.emplace(match.captured(1)).create();
+        if (is(R"(ShowGroup\((.+), 1\))"))
+            return active_.emplace(match.captured(1)).exists();
+        if (is(R"(DeleteGroup\((.+)\))"))
+            return Group(match.captured(1)).remove();
+        // The path comes unquoted and may hold commas; that it comes twice tells where it ends.
+        if (is(R"re(AddItem\((.+), "([^"]+)", \1\))re"))
+            return active_ && active_->exists() && active_->add_item(match.captured(1), match.captured(2));
+        if (is(R"(DeleteItem\((.+)\))"))
+            return active_ && active_->remove_item(match.captured(1));
+        return false;
+    }
+
+private:
+    std::optional<Group> active_;
+};
+
+} // namespace
+
+Conversation connect_to_program_manager() {
+    if (!QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)))
+        return {};
+    return ProgramManager();
+}
+
+} // namespace orv

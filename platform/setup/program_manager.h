@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <functional>
+
+namespace orv {
+
+/// An open link to a command server: executes one command, given in UTF-8, and tells whether it was accepted.
+using Conversation = std::function<bool(const QByteArray& command)>;
+
+/// A link to the Program Manager, which keeps each group as a submenu of the desktop's application menu,
+/// in the user's XDG folders. Empty when there is no place for one. The commands:
+///
+///     [CreateGroup(name)]                creates the group if it is new and makes it the active one
+///     [ShowGroup(name, 1)]               makes it the active one; refused if there is no such group
+///     [DeleteGroup(name)]                deletes it with its items
+///     [AddItem(file, "caption", file)]   adds a program or a document to the active group
+///     [DeleteItem(caption)]              deletes an item of the active group
+///
+/// Deleting what is already gone is accepted.
+Conversation connect_to_program_manager();
+
+} // namespace orv
