@@ -8,6 +8,9 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 # The runnable program directory: ORVMAIN, ORVCALC.so and the data files.
 set(ORVANTA_PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
 
+# The distribution disk: the installer and all that it installs.
+set(ORVANTA_DISK_DIR ${PROJECT_BINARY_DIR}/disks)
+
 # Fused multiply-add would make the last pfennig depend on the processor.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror -ffp-contract=off)
 add_compile_definitions(QT_NO_KEYWORDS)

@@ -1,0 +1,364 @@
+#include "install/main.h"
+
+#include "install/pm.h"
+#include "install/target.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/setup/directories.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace orv {
+namespace {
+
+constexpr int source_argument = 2;
+constexpr int window_characters = 80;
+constexpr int file_label_lines = 3;
+constexpr double title_scale = 1.8;
+
+/// A further package is recognised by its marker file beside its set-up program.
+struct Package {
+    QString name;
+    QString marker;
+    QString program;
+
+    bool is_in(const QString& directory) const {
+        return QFileInfo::exists(directory + program) && QFileInfo::exists(directory + marker);
+    }
+};
+
+Package package_of(ExtraSetup kind) {
+    switch (kind) {
+    case ExtraSetup::database_engine:
+        return {"Datenbank", "idapicfg.pak", "setup.exe"};
+    case ExtraSetup::sql_drivers:
+        return {"SQL-Treiber", "mnovlwp.pak", "setup.exe"};
+    case ExtraSetup::report_writer:
+        break;
+    }
+    return {"Berichtsgenerator", "instxtra.pak", "install.exe"};
+}
+
+/// A label whose text, however long, wraps and does not widen the window.
+QLabel* add_label(QLayout& layout, const QString& name, Qt::Alignment alignment) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    label->setWordWrap(true);
+    label->setMinimumWidth(1);
+    layout.addWidget(label);
+    return label;
+}
+
+} // namespace
+
+TSetupForm::TSetupForm(SetupSettings settings, const QString& source_directory)
+    : settings_(std::move(settings)), SourcePath_(AddBackslash(source_directory)),
+      directory_form_(new TDirectoryForm(this)) {
+    setObjectName("TSetupForm");
+    create_controls();
+    FormCreate();
+}
+
+void TSetupForm::create_controls() {
+    auto* column = new QVBoxLayout(this);
+    TitleLabel_ = add_label(*column, "TitleLabel", Qt::AlignCenter);
+    QFont title_font = font();
+    title_font.setBold(true);
+    title_font.setPointSizeF(fontInfo().pointSizeF() * title_scale);
+    TitleLabel_->setFont(title_font);
+    VersionLabel_ = add_label(*column, "VersionLabel", Qt::AlignCenter);
+    CopyrightLabel_ = add_label(*column, "CopyrightLabel", Qt::AlignCenter);
+    column->addSpacing(fontMetrics().height());
+    TargetPanel_ = add_label(*column, "TargetPanel", Qt::AlignLeft);
+
+    auto* file_panel = new QGroupBox("Bearbeite Datei:");
+    FileLabel_ = add_label(*new QVBoxLayout(file_panel), "FileLabel", Qt::AlignLeft | Qt::AlignTop);
+    FileLabel_->setMinimumHeight(fontMetrics().lineSpacing() * file_label_lines);
+    column->addWidget(file_panel, 1);
+
+    Gauge1_ = new QProgressBar;
+    Gauge1_->setObjectName("Gauge1");
+    Gauge1_->setAccessibleName("Fortschritt");
+    Gauge1_->setMinimumWidth(fontMetrics().averageCharWidth() * window_characters);
+    column->addWidget(Gauge1_);
+    column->addLayout(create_buttons());
+    StartBtn_->setDefault(true);
+}
+
+QLayout* TSetupForm::create_buttons() {
+    auto* row = new QHBoxLayout;
+    const auto add_button = [&](const QString& name, const QString& caption, std::function<void()> action) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, guarded(std::move(action)));
+        row->addWidget(button);
+        return button;
+    };
+    StartBtn_ = add_button("StartBtn", "&Install", [this] { StartBtnClick(); });
+    BitBtn1_ = add_button("BitBtn1", "&DeInstall", [this] { BitBtn1Click(); });
+    add_button("TargetBtn", "&Zielpfad", [this] { TargetBtnClick(); })->hide();
+    row->addStretch();
+    CloseBtn_ = add_button("CloseBtn", "&Schließen", [this] { close(); });
+    return row;
+}
+
+void TSetupForm::FormCreate() {
+    FileLabel_->setText("(Keine)");
+    TitleLabel_->setText(settings_.Program);
+    VersionLabel_->setText(settings_.Version);
+    CopyrightLabel_->setText(settings_.Copyright);
+    CountFiles();
+    WindowsDir_ = AddBackslash(windows_directory());
+    SystemDir_ = AddBackslash(system_directory());
+}
+
+void TSetupForm::CountFiles() {
+    for (const FileLines& lines : settings_.disks)
+        TotalFiles_ += static_cast<int>(lines.size());
+    // With a maximum of 0 the gauge would show endless activity.
+    Gauge1_->setMaximum(std::max(TotalFiles_, 1));
+    Gauge1_->setValue(0);
+}
+
+void TSetupForm::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        FormActivate();
+    QDialog::showEvent(event);
+}
+
+void TSetupForm::FormActivate() {
+    setWindowTitle("Orvanta Installation/Deinstallation");
+    set_target(settings_.DefaultDir);
+}
+
+void TSetupForm::StartBtnClick() {
+    TargetBtnClick();
+    if (TargetCancelled_)
+        return;
+    disable_buttons();
+    InstallFiles();
+}
+
+void TSetupForm::BitBtn1Click() {
+    TargetBtnClick();
+    if (TargetCancelled_)
+        return;
+    disable_buttons();
+    StartDeInstall();
+}
+
+void TSetupForm::TargetBtnClick() {
+    TargetCancelled_ = true;
+    // Both actions begin here, so no name is used unchecked.
+    check_names(settings_);
+
+    const auto entered = directory_form_->AskDirectory("Bitte den Zielpfad eingeben:", settings_.DefaultDir);
+    if (!entered)
+        return;
+    if (entered->trimmed().isEmpty())
+        return show_message("Sie müssen vorher einen Zielpfad angeben.", Severity::error);
+
+    const QString directory = absolute_path(*entered);
+    if (!DirExists(directory)) {
+        if (!ask_yes_no(QString("Pfad \"%1\" gibt es nicht. Erstellen?").arg(*entered), Severity::question))
+            return;
+        ForceDirs(directory);
+    }
+    set_target(AddBackslash(directory));
+    for (int key = 0; key < settings_.SubDirs.size(); ++key)
+        ForceDirs(TargetPath_ + settings_.SubDirs.value(QString::number(key)));
+    TargetCancelled_ = false;
+}
+
+void TSetupForm::set_target(const QString& path) {
+    TargetPath_ = path;
+    TargetPanel_->setText("Zielpfad: " + TargetPath_);
+}
+
+void TSetupForm::disable_buttons() {
+    // Otherwise the focus moves on to CloseBtn, where one Enter too many ends the work.
+    setFocus();
+    StartBtn_->setEnabled(false);
+    BitBtn1_->setEnabled(false);
+}
+
+void TSetupForm::enable_buttons() {
+    StartBtn_->setEnabled(true);
+    BitBtn1_->setEnabled(true);
+    CloseBtn_->setFocus();
+}
+
+QString TSetupForm::GetDestDir(QChar code) const {
+    switch (code.unicode()) {
+    case location::target:
+        return TargetPath_;
+    case location::windows:
+        return WindowsDir_;
+    case location::system:
+        return SystemDir_;
+    default:
+        return AddBackslash(TargetPath_ + settings_.SubDirs.value(code.toLower()));
+    }
+}
+
+QString TSetupForm::GetSourceName(const QString& name) {
+    const QStringList uncompressed = {"install", "install.exe", settings_file_name, "liesmich"};
+    return uncompressed.contains(name, Qt::CaseInsensitive) ? name : name.chopped(1) + '_';
+}
+
+void TSetupForm::InstallFiles() {
+    Gauge1_->setValue(0);
+    for (const auto& [number, lines] : settings_.disks.asKeyValueRange()) {
+        if (!CheckDisk(number, lines))
+            return show_message("Installation wird abgebrochen");
+        for (const FileLine& line : lines) {
+            if (!install_file(line) || !advance())
+                return;
+        }
+    }
+    if (ask_ok_cancel("Setup Fertig! \"Ok\" drücken um Program Manager Gruppe zu erstellen")) {
+        CreatePMGroup();
+        for (const auto& [wanted, kind] : {std::pair(settings_.InstallBDE, ExtraSetup::database_engine),
+                                           std::pair(settings_.InstallSQL, ExtraSetup::sql_drivers),
+                                           std::pair(settings_.InstallRpt, ExtraSetup::report_writer)}) {
+            if (wanted && isVisible())
+                RunExtraSetup(kind);
+        }
+    }
+    enable_buttons();
+}
+
+bool TSetupForm::CheckDisk(int number, const FileLines& lines) const {
+    const FileLine check_file = lines.value(1, lines.first());
+    while (!QFileInfo::exists(SourcePath_ + GetSourceName(check_file.name))) {
+        // A drive has no letter here; it is known by the directory it is mounted on.
+        if (!ask_ok_cancel(
+                QString("Bitte Diskette %1 in Laufwerk %2. einlegen").arg(number).arg(SourcePath_)))
+            return false;
+    }
+    return true;
+}
+
+bool TSetupForm::install_file(const FileLine& line) {
+    const QString source = SourcePath_ + GetSourceName(line.name);
+    const QString destination = GetDestDir(line.code) + line.name;
+    show_file("Von:" + source + " Nach:" + destination);
+    if (line.code == location::windows || line.code == location::system)
+        ForceDirs(GetDestDir(line.code));
+    try {
+        ExpandCopyFile(source, destination);
+        return true;
+    } catch (const Error& error) {
+        return ask_yes_no(error.message() + ". Weitermachen?", Severity::error);
+    }
+}
+
+void TSetupForm::CreatePMGroup() const {
+    if (settings_.PMGroup.isEmpty())
+        return;
+    TProgMan program_manager;
+    program_manager.CreateGroup(settings_.PMGroup);
+    for (const auto& [name, code] : settings_.group_items)
+        program_manager.AddItem(GetDestDir(code) + name, name);
+}
+
+void TSetupForm::RunExtraSetup(ExtraSetup kind) {
+    const Package package = package_of(kind);
+    const QString announcement = QString("Setup führt jetzt die  %1 Installation aus. ").arg(package.name);
+    show_message(announcement);
+
+    QString prompt = QString("Bitte Installationspfad %1 (Ziel) angeben").arg(package.name);
+    while (const auto entered = directory_form_->AskDirectory(prompt, SourcePath_)) {
+        const QString directory = AddBackslash(absolute_path(*entered));
+        if (package.is_in(directory))
+            return run_program(directory + package.program);
+        show_message(
+            QString("%1 setup nicht gefunden auf \"%2\". Bitte \"Ok\" drücken um nochmal zu versuchen.")
+                .arg(package.name, *entered),
+            Severity::error);
+        prompt = announcement;
+    }
+}
+
+void TSetupForm::run_program(const QString& program) {
+    setEnabled(false);
+    const std::error_code failure = ExecAndWait(program);
+    setEnabled(true);
+    if (failure)
+        show_message("Kann " + program + " nicht starten: " + QString::fromLocal8Bit(failure.message()),
+                     Severity::error);
+}
+
+void TSetupForm::StartDeInstall() {
+    const bool group_failed =
+        ask_ok_cancel(
+            "\"Ok\" drücken um Program Manager Gruppe zu löschen. Nachher lösche ich die Dateien") &&
+        !run_guarded([this] { DeletePMGroup(); });
+
+    Gauge1_->setValue(0);
+    QStringList stayed;
+    for (const FileLines& lines : settings_.disks) {
+        for (const auto& [name, code] : lines) {
+            if (code == location::target) {
+                const QString path = GetDestDir(code) + name;
+                show_file("Lösche:" + path);
+                if (!remove_file(path))
+                    stayed << path;
+            }
+            if (!advance())
+                return;
+        }
+    }
+    enable_buttons();
+    if (!stayed.isEmpty())
+        show_message("Diese Dateien konnten nicht gelöscht werden:\n" + stayed.join('\n'), Severity::error);
+    else if (!group_failed)
+        show_message("DeInstallation erfolgreich abgeschlossen");
+}
+
+void TSetupForm::DeletePMGroup() const {
+    if (settings_.PMGroup.isEmpty())
+        return;
+    TProgMan program_manager;
+    if (!program_manager.ShowGroup(settings_.PMGroup))
+        return;
+    for (const FileLine& item : settings_.group_items)
+        program_manager.DeleteItem(item.name);
+    program_manager.DeleteGroup(settings_.PMGroup);
+}
+
+void TSetupForm::show_file(const QString& text) {
+    FileLabel_->setText(text);
+    FileLabel_->repaint();
+}
+
+bool TSetupForm::advance() {
+    Gauge1_->setValue(Gauge1_->value() + 1);
+    QCoreApplication::processEvents();
+    return isVisible();
+}
+
+std::unique_ptr<TSetupForm> open_installer(const QString& program_directory, const QStringList& arguments) {
+    std::unique_ptr<TSetupForm> window;
+    run_guarded([&] {
+        const QString settings_file = AddBackslash(program_directory) + settings_file_name;
+        if (!QFileInfo::exists(settings_file))
+            throw Error("Failed to find Initialization file");
+        const QString source = arguments.value(source_argument);
+        window = std::make_unique<TSetupForm>(read_settings(read_file(settings_file)),
+                                              source.isEmpty() ? program_directory : source);
+        window->show();
+    });
+    return window;
+}
+
+} // namespace orv

@@ -1,0 +1,93 @@
+#include "install/settings.h"
+
+#include "platform/error.h"
+#include "platform/setup/ini_file.h"
+
+#include <QRegularExpression>
+
+namespace orv {
+namespace {
+
+constexpr auto general = "General";
+constexpr qsizetype max_file_name = 12;
+constexpr qsizetype max_group_name = 64;
+
+QString host_path(QString path) {
+    return path.replace('\\', '/');
+}
+
+FileLines file_lines(const IniFile& ini, const QString& section) {
+    FileLines lines;
+    for (const auto& [key, value] : ini.section(section))
+        lines.append({host_path(key), value.isEmpty() ? QChar() : value.front()});
+    return lines;
+}
+
+/// Goes by the sections that are there, so that no NumDisks is too large.
+QMap<int, FileLines> read_disks(const IniFile& ini) {
+    const QString prefix = "disk";
+    const int NumDisks = ini.integer(general, "NumDisks", 1);
+    QMap<int, FileLines> disks;
+    for (const QString& section : ini.section_names()) {
+        const int number = section.mid(prefix.size()).toInt();
+        if (number >= 1 && number <= NumDisks && section == prefix + QString::number(number) &&
+            !ini.section(section).isEmpty())
+            disks[number] = file_lines(ini, section);
+    }
+    return disks;
+}
+
+[[noreturn]] void refuse(QString name, const QString& reason) {
+    name.replace(QRegularExpression(R"(\p{Cc})"), "?");
+    throw Error(QString("Der Name \"%1\" in %2 ist %3.").arg(name, settings_file_name, reason));
+}
+
+void check_name(const QString& name, qsizetype max_length) {
+    static const QRegularExpression forbidden(R"([/\\"\[\]\p{Cc}]|\A\.\.?\z)");
+    if (name.contains(forbidden))
+        refuse(name, "nicht zulässig");
+    if (name.size() > max_length)
+        refuse(name, "zu lang");
+}
+
+void check_file_names(const FileLines& lines) {
+    for (const FileLine& line : lines)
+        check_name(line.name, max_file_name);
+}
+
+void check_sub_directory(const QString& path) {
+    static const QRegularExpression absolute_or_unprintable(R"(\A(/|[A-Za-z]:)|\p{Cc})");
+    if (path.contains(absolute_or_unprintable) || path.split('/').contains(".."))
+        refuse(path, "nicht zulässig");
+}
+
+} // namespace
+
+SetupSettings read_settings(const QByteArray& bytes) {
+    const IniFile ini(bytes);
+    SetupSettings settings;
+    settings.Program = ini.text(general, "Program", "ZV Setup");
+    settings.Version = ini.text(general, "Version");
+    settings.Copyright = ini.text(general, "Copyright");
+    settings.PMGroup = ini.text(general, "PMGroup");
+    settings.DefaultDir = host_path(ini.text(general, "DefaultDir"));
+    settings.InstallBDE = ini.flag(general, "InstallBDE");
+    settings.InstallSQL = ini.flag(general, "InstallSQL");
+    settings.InstallRpt = ini.flag(general, "InstallRpt");
+    settings.disks = read_disks(ini);
+    for (const auto& [key, value] : ini.section("SubDirs"))
+        settings.SubDirs[key.toLower()] = host_path(value);
+    settings.group_items = file_lines(ini, "PMGroup");
+    return settings;
+}
+
+void check_names(const SetupSettings& settings) {
+    for (const FileLines& lines : settings.disks)
+        check_file_names(lines);
+    check_file_names(settings.group_items);
+    for (const QString& path : settings.SubDirs)
+        check_sub_directory(path);
+    check_name(settings.PMGroup, max_group_name);
+}
+
+} // namespace orv

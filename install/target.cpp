@@ -1,0 +1,145 @@
+#include "install/target.h"
+
+#include "platform/error.h"
+#include "platform/messages.h"
+#include "platform/setup/lz_expand.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace orv {
+namespace {
+
+constexpr int path_field_characters = 60;
+constexpr std::chrono::milliseconds exit_poll_interval{50};
+
+/// The contents of an open disk file; nothing if it is unreadable, truncated or damaged.
+std::optional<QByteArray> read_expanded(QFile& source) {
+    const QByteArray bytes = source.readAll();
+    const bool cut_to_nothing = bytes.isEmpty() && source.fileName().endsWith('_');
+    return source.error() != QFile::NoError || cut_to_nothing ? std::nullopt : lz_expand(bytes);
+}
+
+/// Neither the compressed format nor a DOS disk keeps permissions, so the contents decide.
+bool is_program(const QByteArray& contents) {
+    return contents.startsWith("\177ELF") || contents.startsWith("#!");
+}
+
+/// Lets whoever may read the file run it.
+void make_executable(QFileDevice& file) {
+    QFile::Permissions permissions = file.permissions() | QFile::ExeOwner;
+    permissions.setFlag(QFile::ExeGroup, permissions.testFlag(QFile::ReadGroup));
+    permissions.setFlag(QFile::ExeOther, permissions.testFlag(QFile::ReadOther));
+    file.setPermissions(permissions);
+}
+
+bool write_and_rename(QSaveFile& file, const QByteArray& contents) {
+    if (is_program(contents))
+        make_executable(file);
+    // commit() alone can report success after a failed write.
+    return file.write(contents) == contents.size() && file.flush() && file.commit();
+}
+
+} // namespace
+
+TDirectoryForm::TDirectoryForm(QWidget* opener)
+    : QDialog(opener), DirLabel_(new QLabel), DirEdit_(new QLineEdit) {
+    setObjectName("TDirectoryForm");
+    setWindowTitle("Bitte den Pfad eingeben");
+
+    QFont bold = font();
+    bold.setBold(true);
+    DirLabel_->setObjectName("DirLabel");
+    DirLabel_->setFont(bold);
+    DirLabel_->setAlignment(Qt::AlignCenter);
+    DirEdit_->setObjectName("DirEdit");
+    DirEdit_->setMinimumWidth(fontMetrics().averageCharWidth() * path_field_characters);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName("BitBtn1");
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName("BitBtn2");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->addWidget(DirLabel_);
+    column->addWidget(DirEdit_);
+    column->addWidget(buttons);
+}
+
+std::optional<QString> TDirectoryForm::AskDirectory(const QString& prompt, const QString& proposed) {
+    DirLabel_->setText(prompt);
+    DirEdit_->setAccessibleName(prompt);
+    DirEdit_->setText(proposed);
+    DirEdit_->selectAll();
+    DirEdit_->setFocus();
+    if (exec() != Accepted)
+        return std::nullopt;
+    return DirEdit_->text();
+}
+
+QByteArray MakePChar(const QString& text, qsizetype max_length) {
+    return text.left(max_length - 1).toUtf8();
+}
+
+QString AddBackslash(const QString& path) {
+    return RemoveBackslash(path) + '/';
+}
+
+QString RemoveBackslash(const QString& path) {
+    return path.endsWith('/') ? path.chopped(1) : path;
+}
+
+bool DirExists(const QString& path) {
+    return QFileInfo(path).isDir();
+}
+
+void ForceDirs(const QString& path) {
+    if (!DirExists(path) && !QDir().mkpath(path))
+        throw Error("Kann Verzeichnis " + RemoveBackslash(path) + " nicht erstellen");
+}
+
+void ExpandCopyFile(const QString& source, const QString& destination) {
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+        throw Error(QString("Error opening source file \"%1\"").arg(source));
+    QSaveFile output(destination);
+    if (!output.open(QIODevice::WriteOnly))
+        throw Error(QString("Error opening destination file \"%1\"").arg(destination));
+    const std::optional<QByteArray> contents = read_expanded(input);
+    if (!contents || !write_and_rename(output, *contents))
+        throw Error(QString("Error copying file \"%1\"").arg(source));
+}
+
+std::error_code ExecAndWait(const QString& program) {
+    // Not QProcess, which would kill the program halfway when the installer is closed.
+    QByteArray path = QFile::encodeName(program);
+    char* const arguments[] = {path.data(), nullptr};
+    pid_t child = 0;
+    if (const int failure = posix_spawn(&child, path.data(), nullptr, nullptr, arguments, environ))
+        return {failure, std::generic_category()};
+
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, guarded([&] {
+        if (waitpid(child, nullptr, WNOHANG) != 0)
+            loop.quit();
+    }));
+    poll.start(exit_poll_interval);
+    loop.exec();
+    return {};
+}
+
+} // namespace orv

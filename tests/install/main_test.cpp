@@ -1,0 +1,355 @@
+#include "install/main.h"
+
+#include "platform/files.h"
+#include "tests/platform/setup/setup_test.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+
+namespace orv {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QString finished = "Setup Fertig! \"Ok\" drücken um Program Manager Gruppe zu erstellen";
+const QString removal_question =
+    "\"Ok\" drücken um Program Manager Gruppe zu löschen. Nachher lösche ich die Dateien";
+const QString removed = "DeInstallation erfolgreich abgeschlossen";
+
+const QByteArray two_files =
+    "[General]\nPMGroup=Steuer\n[Disk1]\nEINS=i\nZWEI=i\n[PMGroup]\nEINS=i\nZWEI=i\n";
+
+/// The installer on the disk `temp_path("disk")`, used by keyboard; the target is `temp_path("target")`.
+class Installer : public SetupTest {
+protected:
+    using Answers = std::initializer_list<QMessageBox::StandardButton>;
+
+    Installer() { QDir().mkpath(target()); }
+
+    QString target(const QString& name = {}) const { return temp_path("target/" + name); }
+    QString disk(const QString& name = {}) const { return temp_path("disk/" + name); }
+
+    /// Puts files on the disk; each holds its own disk name.
+    void put_on_disk(const QStringList& names) const {
+        for (const QString& name : names)
+            put("disk/" + name, name.toUtf8());
+    }
+
+    void start_in(const QString& directory, const QStringList& arguments = {"install"}) {
+        window_ = open_installer(directory, arguments);
+        ASSERT_TRUE(window_);
+        open(*window_);
+    }
+
+    void start(const QByteArray& settings, const QStringList& disk_files = {"EIN_", "ZWE_"}) {
+        put("disk/zvsetup.ini", settings);
+        put_on_disk(disk_files);
+        start_in(temp_path("disk"));
+    }
+
+    void will_enter(const QString& path, const QString& prompt = "Bitte den Zielpfad eingeben:") {
+        will_handle("TDirectoryForm", [=](QWidget& dialog) {
+            EXPECT_EQ(text_of(dialog, "DirLabel"), prompt);
+            press(dialog, Qt::Key_Backspace);
+            type(dialog, path);
+            press(dialog, Qt::Key_Return);
+        });
+    }
+
+    void will_press(Qt::Key key) {
+        will_handle("TDirectoryForm", [key](QWidget& dialog) { press(dialog, key); });
+    }
+
+    /// Presses a button's mnemonic and waits for its click, which follows a moment later.
+    void choose(Qt::Key mnemonic, Answers answers) {
+        for (const auto answer : answers)
+            will_answer(answer);
+        bool clicked = false;
+        const ::QObject listener;
+        for (const QAbstractButton* button : window_->findChildren<QAbstractButton*>())
+            ::QObject::connect(button, &QAbstractButton::clicked, &listener, [&] { clicked = true; });
+        press(*window_, Qt::ALT | mnemonic);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return clicked; }, 30'000));
+    }
+
+    void install(Answers answers) {
+        will_enter(temp_path("target"));
+        choose(Qt::Key_I, answers);
+    }
+
+    void deinstall(Answers answers) {
+        will_enter(temp_path("target"));
+        choose(Qt::Key_D, answers);
+    }
+
+    void start_installed(const QByteArray& settings = two_files,
+                         const QStringList& disk_files = {"EIN_", "ZWE_"}) {
+        start(settings, disk_files);
+        install({QMessageBox::Ok});
+        ASSERT_THAT(messages(), ElementsAre(finished));
+    }
+
+    QProgressBar& gauge() const { return control<QProgressBar>(*window_, "Gauge1"); }
+
+    void after_first_file(const std::function<void()>& action) const {
+        ::QObject::connect(&gauge(), &QProgressBar::valueChanged, [action](int files) {
+            if (files == 1)
+                action();
+        });
+    }
+
+    void expect_buttons_enabled(bool enabled) const {
+        EXPECT_EQ(control(*window_, "StartBtn").isEnabled(), enabled);
+        EXPECT_EQ(control(*window_, "BitBtn1").isEnabled(), enabled);
+    }
+
+    std::unique_ptr<TSetupForm> window_;
+};
+
+TEST_F(Installer, WithoutItsSettingsItDoesNotOpen) {
+    EXPECT_FALSE(open_installer(temp_path(), {"install"}));
+    EXPECT_THAT(messages(), ElementsAre("Failed to find Initialization file"));
+}
+
+TEST_F(Installer, ShowsTheSettingsAndClosesOnEscape) {
+    start("[General]\nProgram=Titel\nVersion=1,0\nCopyright=(c) wir\nDefaultDir=~\\Ziel\n");
+    EXPECT_EQ(window_->windowTitle(), "Orvanta Installation/Deinstallation");
+    EXPECT_EQ(text_of(*window_, "TitleLabel"), "Titel");
+    EXPECT_EQ(text_of(*window_, "VersionLabel"), "1,0");
+    EXPECT_EQ(text_of(*window_, "CopyrightLabel"), "(c) wir");
+    EXPECT_EQ(text_of(*window_, "TargetPanel"), "Zielpfad: ~/Ziel");
+    EXPECT_EQ(text_of(*window_, "FileLabel"), "(Keine)");
+    press(*window_, Qt::Key_Escape);
+    EXPECT_FALSE(window_->isVisible());
+}
+
+TEST_F(Installer, EveryLocationCodeHasItsPlaceAndOnlyTheTargetIsCleared) {
+    start_installed(
+        "[Disk1]\nORVMAIN.EXE=i\nLiesMich=ix\ninstall.exe=i\nA.INI=w\nB.DLL=s\nZVHELP.HLP=0\nC.DAT=1\n"
+        "[SubDirs]\n0=HILFE\n1=DATEN\\ALT\\\n",
+        {"ORVMAIN.EX_", "LiesMich", "install.exe", "A.IN_", "B.DL_", "ZVHELP.HL_", "C.DA_"});
+    EXPECT_THAT(files_below(target()),
+                ElementsAre("DATEN/ALT/C.DAT", "HILFE/ZVHELP.HLP", "LiesMich", "ORVMAIN.EXE", "install.exe"));
+    EXPECT_EQ(read_file(target("ORVMAIN.EXE")), "ORVMAIN.EX_");
+    const QStringList shared = {".local/share/orvanta/A.INI", ".local/share/orvanta/system/B.DLL"};
+    EXPECT_EQ(files_below(temp_path("home")), shared);
+    EXPECT_EQ(text_of(*window_, "TargetPanel"), "Zielpfad: " + target());
+    EXPECT_EQ(text_of(*window_, "FileLabel"), "Von:" + disk("C.DA_") + " Nach:" + target("DATEN/ALT/C.DAT"));
+
+    put("target/Müller.s96", "Fall");
+    deinstall({QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(removal_question, removed));
+    EXPECT_THAT(files_below(target()), ElementsAre("DATEN/ALT/C.DAT", "HILFE/ZVHELP.HLP", "Müller.s96"));
+    EXPECT_EQ(files_below(temp_path("home")), shared);
+    EXPECT_EQ(text_of(*window_, "FileLabel"), "Lösche:" + target("install.exe"));
+    EXPECT_EQ(gauge().value(), 7);
+}
+
+TEST_F(Installer, TheSecondArgumentIsTheSource) {
+    put("elsewhere/zvsetup.ini", two_files);
+    put_on_disk({"EIN_", "ZWE_"});
+    start_in(temp_path("elsewhere"), {"install", "unused", temp_path("disk")});
+    install({QMessageBox::Cancel});
+    EXPECT_THAT(messages(), ElementsAre(finished));
+    EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI"));
+}
+
+TEST_F(Installer, WithoutATargetNothingIsTouched) {
+    start(two_files);
+    for (const Qt::Key button : {Qt::Key_I, Qt::Key_D}) {
+        will_press(Qt::Key_Escape);
+        choose(button, {});
+        will_enter("");
+        choose(button, {});
+        will_enter("~/neu");
+        choose(button, {QMessageBox::No});
+        EXPECT_THAT(messages(), ElementsAre("Sie müssen vorher einen Zielpfad angeben.",
+                                            "Pfad \"~/neu\" gibt es nicht. Erstellen?"));
+    }
+    EXPECT_TRUE(QDir(temp_path("home")).isEmpty());
+    EXPECT_EQ(text_of(*window_, "FileLabel"), "(Keine)");
+    expect_buttons_enabled(true);
+}
+
+TEST_F(Installer, ANameThatLeadsOutsideStopsCopyingAndDeleting) {
+    put("Fall", "meiner");
+    start("[Disk1]\nEINS=i\nZWEI=i\n../Fall=i\n", {"EIN_", "ZWE_", "../Fal_"});
+    for (const Qt::Key button : {Qt::Key_I, Qt::Key_D}) {
+        choose(button, {});
+        EXPECT_THAT(messages(), ElementsAre("Der Name \"../Fall\" in zvsetup.ini ist nicht zulässig."));
+    }
+    EXPECT_EQ(read_file(temp_path("Fall")), "meiner");
+}
+
+TEST_F(Installer, AsksForEachMissingDiskAndSkipsAnEmptyOne) {
+    start("[General]\nNumDisks=3\n[Disk1]\nEINS=i\n[Disk2]\n[Disk3]\nZWEI=i\nDREI=i\n", {"ZWE_"});
+    const auto prompt = [this](const QString& number) {
+        return "Bitte Diskette " + number + " in Laufwerk " + disk() + ". einlegen";
+    };
+    install({QMessageBox::Ok, QMessageBox::Cancel});
+    EXPECT_THAT(messages(), ElementsAre(prompt("1"), prompt("1"), "Installation wird abgebrochen"));
+    expect_buttons_enabled(false);
+
+    put_on_disk({"EIN_"});
+    start_in(disk());
+    // The last disk goes in while the box that asks for it has the focus.
+    ::QObject::connect(qApp, &QApplication::focusChanged, window_.get(), [this] {
+        if (gauge().value() == 1 && QApplication::activeModalWidget())
+            put_on_disk({"DRE_"});
+    });
+    install({QMessageBox::Ok, QMessageBox::Cancel});
+    EXPECT_THAT(messages(), ElementsAre(prompt("3"), finished));
+    EXPECT_THAT(files_below(target()), ElementsAre("DREI", "EINS", "ZWEI"));
+    EXPECT_EQ(gauge().value(), 3);
+    EXPECT_EQ(gauge().maximum(), 3);
+    qApp->disconnect(window_.get());
+}
+
+TEST_F(Installer, AfterACopyErrorNoEndsAndYesGoesOn) {
+    const QString question = "Error opening source file \"" + disk("EIN_") + "\". Weitermachen?";
+    start(two_files, {"ZWE_"});
+    install({QMessageBox::No});
+    EXPECT_THAT(messages(), ElementsAre(question));
+    EXPECT_THAT(files_below(target()), IsEmpty());
+    expect_buttons_enabled(false);
+
+    start_in(disk());
+    install({QMessageBox::Yes, QMessageBox::Cancel});
+    EXPECT_THAT(messages(), ElementsAre(question, finished));
+    EXPECT_THAT(files_below(target()), ElementsAre("ZWEI"));
+}
+
+TEST_F(Installer, ClosingEndsItAfterTheCurrentFileButEnterDoesNot) {
+    start(two_files);
+    after_first_file([this] { press(*window_, Qt::Key_Return); });
+    install({QMessageBox::Cancel});
+    EXPECT_THAT(messages(), ElementsAre(finished));
+
+    QFile::remove(target("ZWEI"));
+    start_in(disk());
+    after_first_file([this] { QTimer::singleShot(0, window_.get(), &QWidget::close); });
+    install({});
+    EXPECT_THAT(files_below(target()), ElementsAre("EINS"));
+}
+
+TEST_F(Installer, CancelOnTheGroupQuestionSkipsTheGroupAndTheExtraSetups) {
+    start("[General]\nPMGroup=Steuer\nInstallBDE=1\n[Disk1]\nEINS=i\n[PMGroup]\nEINS=i\n");
+    install({QMessageBox::Cancel});
+    EXPECT_THAT(messages(), ElementsAre(finished));
+    EXPECT_THAT(files_below(temp_path("home")), IsEmpty());
+    expect_buttons_enabled(true);
+}
+
+TEST_F(Installer, RunsTheExtraSetupsOneAfterTheOtherWithoutAShell) {
+    const QString odd = "a b;$(x)";
+    put_program(odd + "/setup.exe", "sleep 0.2; echo first >> ~/log");
+    put(odd + "/idapicfg.pak", "");
+    put_program("sql/setup.exe", "echo second >> ~/log");
+    put("sql/mnovlwp.pak", "");
+    put_program("disk/install.exe", "echo third >> ~/log");
+    start("[General]\nInstallBDE=1\nInstallSQL=1\nInstallRpt=1\n", {"instxtra.pak"});
+
+    const auto announcement = [](const QString& name) {
+        return "Setup führt jetzt die  " + name + " Installation aus. ";
+    };
+    will_enter(target());
+    will_enter(temp_path("sql"), "Bitte Installationspfad Datenbank (Ziel) angeben");
+    will_enter(temp_path(odd), announcement("Datenbank"));
+    will_enter(temp_path("sql"), "Bitte Installationspfad SQL-Treiber (Ziel) angeben");
+    will_press(Qt::Key_Return);
+    choose(Qt::Key_I, {QMessageBox::Ok});
+
+    EXPECT_THAT(messages(), ElementsAre(finished, announcement("Datenbank"),
+                                        "Datenbank setup nicht gefunden auf \"" + temp_path("sql") +
+                                            "\". Bitte \"Ok\" drücken um nochmal zu versuchen.",
+                                        announcement("SQL-Treiber"), announcement("Berichtsgenerator")));
+    EXPECT_EQ(read_file(temp_path("home/log")), "first\nsecond\nthird\n");
+    expect_buttons_enabled(true);
+}
+
+TEST_F(Installer, AnExtraSetupThatCannotStartIsReportedAndTheNextOffered) {
+    // Only a shell would run a text without "#!".
+    QFile::setPermissions(put("disk/setup.exe", "touch ~/ran"), QFile::ReadOwner | QFile::ExeOwner);
+    start("[General]\nInstallBDE=1\nInstallRpt=1\n", {"idapicfg.pak"});
+    will_enter(target());
+    will_press(Qt::Key_Return);
+    will_press(Qt::Key_Escape);
+    choose(Qt::Key_I, {QMessageBox::Ok});
+
+    const QStringList shown = messages();
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_TRUE(shown[2].startsWith("Kann " + disk("setup.exe") + " nicht starten: "));
+    EXPECT_THAT(files_below(temp_path("home")), IsEmpty());
+}
+
+TEST_F(Installer, RemovalKeepsTheGroupOnCancelAndCopesWithWhatIsGone) {
+    start_installed();
+    deinstall({QMessageBox::Cancel});
+    EXPECT_THAT(messages(), ElementsAre(removal_question, removed));
+    EXPECT_THAT(files_below(target()), IsEmpty());
+    ASSERT_EQ(menu_items().size(), 2);
+
+    QFile::remove(menu_items().first());
+    for (const char* gone : {"an item", "the group"}) {
+        put("target/ZWEI", "");
+        deinstall({QMessageBox::Ok});
+        EXPECT_THAT(messages(), ElementsAre(removal_question, removed)) << gone;
+        EXPECT_THAT(files_below(target()) + files_below(temp_path("home")), IsEmpty()) << gone;
+    }
+}
+
+TEST_F(Installer, RemovalNamesWhatStayedInsteadOfClaimingSuccess) {
+    // Not even root can unlink a directory.
+    const auto make_undeletable = [](const QString& path) {
+        ASSERT_TRUE(QFile::remove(path) && QDir().mkdir(path));
+    };
+    start_installed();
+    make_undeletable(target("EINS"));
+    deinstall({QMessageBox::Cancel});
+    EXPECT_THAT(messages(), ElementsAre(removal_question,
+                                        "Diese Dateien konnten nicht gelöscht werden:\n" + target("EINS")));
+    EXPECT_FALSE(QFile::exists(target("ZWEI")));
+
+    QDir().rmdir(target("EINS"));
+    put("target/ZWEI", "");
+    make_undeletable(menu_items().first());
+    deinstall({QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(removal_question, "Could not delete item. Item name: EINS"));
+    EXPECT_FALSE(QFile::exists(target("ZWEI")));
+    expect_buttons_enabled(true);
+}
+
+TEST_F(Installer, TheRealDiskDeliversEveryFileAndTakesItAwayAgain) {
+    start_in(ORVANTA_DISK_DIR);
+    will_press(Qt::Key_Return);
+    will_answer(QMessageBox::Yes);
+    will_answer(QMessageBox::Ok);
+    press(*window_, Qt::Key_Return);
+    EXPECT_THAT(messages(), ElementsAre("Pfad \"~/Orvanta\" gibt es nicht. Erstellen?", finished));
+
+    const QDir installed(temp_path("home/Orvanta"));
+    QFileInfoList delivered = QDir(ORVANTA_DATA_DIR).entryInfoList(QDir::Files);
+    delivered.removeIf([](const QFileInfo& file) { return file.fileName() == "CMakeLists.txt"; });
+    for (const char* path :
+         {ORVANTA_PROGRAM_DIR "/ORVCALC.so", ORVANTA_DISK_DIR "/install", ORVANTA_DISK_DIR "/liesmich"})
+        delivered << QFileInfo(path);
+    for (const QFileInfo& file : delivered)
+        EXPECT_TRUE(read_file(installed.filePath(file.fileName())) == read_file(file.filePath()))
+            << file.fileName().toStdString();
+    EXPECT_EQ(menu_items().size(), 2);
+    output_of("desktop-file-validate", menu_items());
+
+    put("home/Orvanta/Müller.s96", "Fall");
+    start_in(installed.path());
+    will_press(Qt::Key_Return);
+    choose(Qt::Key_D, {QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(removal_question, removed));
+    EXPECT_THAT(files_below(temp_path("home")), ElementsAre("Orvanta/Müller.s96"));
+}
+
+} // namespace
+} // namespace orv

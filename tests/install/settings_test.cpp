@@ -1,0 +1,56 @@
+#include "install/settings.h"
+
+#include "tests/install/failure_of.h"
+#include "tests/support/window_test.h"
+
+namespace orv {
+namespace {
+
+QString refusal_of(const QByteArray& bytes) {
+    return failure_of([&] { check_names(read_settings(bytes)); });
+}
+
+TEST(SetupSettings, DisksAreThoseUpToNumDisksThatListAFile) {
+    const QByteArray disks =
+        "[Disk10]\na=i\n[disk2]\na=i\n[Disk1]\na=i\n[Disk3]\n[Disk0]\na=i\n[Disk04]\na=i\n";
+    EXPECT_EQ(read_settings(disks).disks.keys(), QList<int>({1}));
+    EXPECT_EQ(read_settings(disks + "[General]\nNumDisks=9").disks.keys(), QList<int>({1, 2}));
+    EXPECT_EQ(read_settings(disks + "[General]\nNumDisks=2147483647").disks.keys(), QList<int>({1, 2, 10}));
+}
+
+TEST(SetupSettings, BackslashesInPathsReadAsSlashes) {
+    const SetupSettings settings = read_settings("[General]\nDefaultDir=\\opt\\orv\n[SubDirs]\n0=A\\B\n");
+    EXPECT_EQ(settings.DefaultDir, "/opt/orv");
+    EXPECT_EQ(settings.SubDirs.value("0"), "A/B");
+    EXPECT_EQ(settings.Program, "ZV Setup");
+}
+
+TEST(SetupSettings, ANameThatLeavesItsPlaceOrIsTooLongIsRefused) {
+    const std::pair<QByteArray, QString> inadmissible[] = {
+        {"[Disk1]\n../a=i", "../a"},
+        {"[Disk1]\n..=i", ".."},
+        {"[Disk1]\n/etc/passwd=i", "/etc/passwd"},
+        {"[Disk1]\nsub\\a=w", "sub/a"},
+        {QByteArray("[Disk1]\na\0b=i", 13), "a?b"},
+        {"[SubDirs]\n0=a\\..\\..", "a/../.."},
+        {"[SubDirs]\n0=\\etc", "/etc"},
+        {"[SubDirs]\n0=C:\\DOS", "C:/DOS"},
+        {"[SubDirs]\n0=a\rExec=b", "a?Exec=b"},
+        {"[PMGroup]\n../sh=i", "../sh"},
+        {"[PMGroup]\na\", b=i", "a\", b"},
+        {"[General]\nPMGroup=a)][DeleteGroup(b", "a)][DeleteGroup(b"},
+        {"[General]\nPMGroup=a\rIcon=b", "a?Icon=b"},
+    };
+    for (const auto& [bytes, name] : inadmissible)
+        EXPECT_EQ(refusal_of(bytes), "Der Name \"" + name + "\" in zvsetup.ini ist nicht zulässig.");
+
+    EXPECT_EQ(refusal_of("[Disk1]\npasswort.cnf2=i"),
+              "Der Name \"passwort.cnf2\" in zvsetup.ini ist zu lang.");
+    EXPECT_TRUE(refusal_of("[General]\nPMGroup=" + QByteArray(65, 'x')).endsWith("zu lang."));
+    EXPECT_EQ(
+        refusal_of("[Disk1]\npasswort.cnf=i\n..a=i\n[SubDirs]\n0=a..b\\c\n[General]\nPMGroup=Müller, (96)"),
+        "");
+}
+
+} // namespace
+} // namespace orv
