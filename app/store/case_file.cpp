@@ -14,7 +14,7 @@ namespace {
 constexpr qsizetype value_lines = slot_count<P>;
 constexpr qsizetype value_tokens = 2 * value_lines;
 constexpr qsizetype text_count = slot_count<T>;
-constexpr qsizetype line_length = 80;
+constexpr qsizetype quoted_length = 80;
 constexpr qsizetype sniffed_bytes = 80;
 
 constexpr T date_texts[] = {
@@ -44,7 +44,7 @@ std::optional<double> amount_in(const QByteArray& text) {
 Error conversion_error(const QString& path, const QString& unit, qsizetype index, const QByteArray& text) {
     return Error(
         QString("Datei %1, %2 %3: \"%4\" enthält keine gültige Zahl")
-            .arg(path, unit, QString::number(index + 1), decode(text.left(line_length), CodePage::oem)));
+            .arg(path, unit, QString::number(index + 1), decode(text.left(quoted_length), CodePage::oem)));
 }
 
 /// A file that was cut in the middle of a value line ends, for the reader, with the line before.
@@ -59,7 +59,7 @@ CaseFile read_lines(const QByteArray& bytes, const QString& path) {
     const QList<QByteArray> lines = whole_lines(bytes);
     CaseFile file;
     for (qsizetype index = 0; index < std::min(lines.size(), value_lines); ++index) {
-        const QByteArray line = lines[index].left(line_length);
+        const QByteArray& line = lines[index];
         const qsizetype blank = line.indexOf(' ');
         const auto first = amount_in(line.left(blank));
         const auto second = amount_in(line.mid(blank + 1));

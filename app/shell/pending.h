@@ -1,0 +1,27 @@
+#pragma once
+
+// The windows that are not connected yet.
+
+#include "platform/error.h"
+
+#include <QDialog>
+
+namespace orv {
+
+[[noreturn]] inline void not_connected() {
+    throw Error("Dieser Befehl ist noch nicht verfügbar");
+}
+
+struct PendingWindow : QDialog {
+    explicit PendingWindow(QWidget*) { not_connected(); }
+};
+
+using TForm3 = PendingWindow;
+inline int eingabe_ergebnis = 0;
+using TTabbedNotebookDlg = PendingWindow;
+using TForm30 = PendingWindow;
+using TBtnBottomDlg11 = PendingWindow;
+using TBtnBottomDlg10 = PendingWindow;
+using TBtnBottomDlg12 = PendingWindow;
+
+} // namespace orv

@@ -1,0 +1,79 @@
+#include "app/shell/start_screen.h"
+
+#include "app/shell/about_panel.h"
+#include "app/shell/start_picture.h"
+#include "app/store/case_store.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+
+namespace orv {
+namespace {
+
+/// The tiles fill the first column, leave this many free, and fill the rest.
+constexpr int free_columns = 8;
+
+QPixmap load_bitmap(const QString& name) {
+    QPixmap bitmap;
+    run_guarded([&] {
+        if (!bitmap.loadFromData(read_file(program_file(name)), "BMP"))
+            throw Error("Die Datei " + program_file(name) + " enthält kein gültiges Bild");
+    });
+    return bitmap;
+}
+
+} // namespace
+
+StartScreen::StartScreen()
+    : normal_bitmap_(load_bitmap("paragr2.BMP")), shaded_bitmap_(load_bitmap("grau.BMP")),
+      picture_(new StartPicture), about_(new AboutPanel([this] { show_picture(); })) {
+    // It holds the focus so that no stray Enter presses a tool button.
+    setFocusPolicy(Qt::ClickFocus);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(normal_bitmap_.width(), 0, 0, 0);
+    row->setSpacing(0);
+    for (QWidget* panel : {picture_, about_}) {
+        if (!normal_bitmap_.isNull())
+            panel->setMaximumWidth(free_columns * normal_bitmap_.width());
+        row->addWidget(panel, 1);
+    }
+    row->addStretch();
+    about_->hide();
+}
+
+void StartScreen::set_shaded(bool shaded) {
+    shaded_ = shaded;
+    repaint();
+}
+
+void StartScreen::show_about() {
+    picture_->hide();
+    about_->show();
+    about_->setFocus();
+}
+
+void StartScreen::show_picture() {
+    setFocus();
+    about_->hide();
+    picture_->show();
+}
+
+void StartScreen::paintEvent(QPaintEvent*) {
+    bitmap_malen(shaded_ ? shaded_bitmap_ : normal_bitmap_);
+}
+
+void StartScreen::bitmap_malen(const QPixmap& bitmap) {
+    if (bitmap.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawTiledPixmap(0, 0, bitmap.width(), height(), bitmap);
+    if (const int right = (1 + free_columns) * bitmap.width(); right < width())
+        painter.drawTiledPixmap(right, 0, width() - right, height(), bitmap);
+}
+
+} // namespace orv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace orv {
+
+/// The main window's ground before there is a result: the tiled background and, in the columns that
+/// it leaves free, the picture or the About panel.
+class StartScreen : public QWidget {
+public:
+    /// A bitmap that cannot be loaded is reported, and its background stays plain.
+    StartScreen();
+
+    /// The background is shaded while a dialog is open.
+    void set_shaded(bool shaded);
+
+    void show_about();
+    void show_picture();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void bitmap_malen(const QPixmap& bitmap);
+
+    const QPixmap normal_bitmap_;
+    const QPixmap shaded_bitmap_;
+    bool shaded_ = false;
+    QWidget* picture_;
+    QWidget* about_;
+};
+
+} // namespace orv

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLockFile>
+
+namespace orv {
+
+/// Marks this process, while the object lives, as the user's one running copy of a program.
+/// A copy that was killed blocks nothing.
+class SingleCopy {
+public:
+    explicit SingleCopy(const QString& program);
+
+    bool another_is_running() const { return lock_.error() == QLockFile::LockFailedError; }
+
+private:
+    QLockFile lock_;
+};
+
+} // namespace orv
