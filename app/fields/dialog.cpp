@@ -78,7 +78,8 @@ void Dialog::prepare() {
     setObjectName(class_name(*this));
     finish_body();
     run_guarded([this] { opened(); });
-    focus_first_in(*this);
+    if (!focusWidget())
+        focus_first_in(*this);
     ensurePolished();
     layout()->activate();
     move(screen()->availableGeometry().center() - rect().center());
@@ -279,8 +280,10 @@ bool Dialog::key_pressed(QWidget& control, const QKeyEvent& key) {
         show_help(topic_of(control));
         return true;
     case Qt::Key_F2:
-        if (Field* entered = field_of(&control); entered && entered->takes_f2() && may_leave())
+        if (Field* entered = field_of(&control); entered && entered->takes_f2() && may_leave()) {
             entered->press_f2();
+            unchecked_ = nullptr;
+        }
         return true;
     default:
         return false;

@@ -34,7 +34,8 @@ protected:
 
     // What a dialog can make its own. Each of the last three says whether the dialog closes.
 
-    /// Once per opening: `get_all`, `write_all`, `recalculate`.
+    /// Once per opening: `get_all`, `write_all`, `recalculate`. Unless it sets the focus, the first field
+    /// gets it.
     virtual void opened();
     /// OK: `read_all`, `put_all`.
     virtual bool confirm();
