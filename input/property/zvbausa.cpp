@@ -1,0 +1,48 @@
+#include "input/property/zvbausa.h"
+
+#include "input/property/zvafains.h"
+
+#include <algorithm>
+
+namespace orv {
+namespace {
+
+constexpr double max_interest_after_moving_in = 12000;
+
+} // namespace
+
+double calc_bausa(const PersonValues& values, const HomePurchase& purchase) {
+    const double deduction = values.sum(P::S_schuldzinsen_vor_selbstn, P::Afa_insg);
+    const double later_interest = values[P::S_schuldzinsen_nach_selbstn];
+    if (!purchase.sets(P::Wohnung_nach_87))
+        return deduction + later_interest - values[P::Nutzungswert];
+    if (purchase.sets(P::Obj_nach_91) && !purchase.sets(P::Obj_nach_95))
+        return deduction + std::min(later_interest, max_interest_after_moving_in);
+    return deduction;
+}
+
+TBtnBottomDlg14::TBtnBottomDlg14(QWidget* opener, const HomePurchase& purchase)
+    : InputDialog(opener, "Sonderausgaben nach §7b/10e EStG", Help{94}) {
+    heading("Gekauft: vor 1.Jan 1996, keine Eigenheimzulage");
+    amount("Fedit1", "Schuldzinsen vor Selbstnutzung", P::S_schuldzinsen_vor_selbstn, Help{90});
+    amount("Fedit2", "Schuldzinsen nach Selbstnutzung", P::S_schuldzinsen_nach_selbstn, Help{92});
+    amount("Fedit3", "AfA insgesamt", P::Afa_insg, Help{93}).typed_only().opens("Button1", [this, purchase] {
+        run_dialog<TForm20>(this, purchase);
+    });
+    amount("Fedit5", "Kauf vor 1987: Nutzungswert", P::Nutzungswert, Help{112});
+    remark("(Baukindergeld) wird eine erhöhte AfA nach §7b");
+    check_box("CheckBox1", "oder §10e berücksichtigt?", P::Erh_7_10, Help{109});
+    result("Fedit4", "Berücksichtigungsfähig ", bausa_ergebnis_, Help{94});
+    recalculate_with([this, purchase] { bausa_ergebnis_ = calc_bausa(working_values(), purchase); });
+}
+
+bool TBtnBottomDlg14::confirm() {
+    put_all();
+    PersonValues& values = current_values();
+    values[P::Absonderausg_7b_10e] = field("Fedit4").value();
+    if (values[P::Afa_insg] > 0 || values[P::S_schuldzinsen_vor_selbstn] > 0)
+        values[P::Selbstgen_haus] = 1;
+    return true;
+}
+
+} // namespace orv
