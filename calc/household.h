@@ -6,6 +6,7 @@
 #include <orvcalc/orvcalc.h>
 #include <orvcalc/slots.h>
 
+#include <functional>
 #include <string>
 
 namespace orv::calc {
@@ -88,8 +89,8 @@ struct Household {
         return (... || (taxpayer[terms] != 0 || wife[terms] != 0));
     }
 
-    std::array<Person*, 2> persons() { return {&taxpayer, &wife}; }
-    std::array<const Person*, 2> persons() const { return {&taxpayer, &wife}; }
+    std::array<std::reference_wrapper<Person>, 2> persons() { return {taxpayer, wife}; }
+    std::array<std::reference_wrapper<const Person>, 2> persons() const { return {taxpayer, wife}; }
 
     /// The factor by which many limits double for a couple.
     double assessed_persons() const { return taxpayer[P::Familienstand]; }

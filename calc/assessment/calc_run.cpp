@@ -1,12 +1,27 @@
 #include "calc/assessment/calc_run.h"
 
-#include "calc/assessment/children.h"
+#include "calc/assessment/assessment.h"
+#include "calc/assessment/extraordinary_burdens.h"
+#include "calc/assessment/incomes.h"
+#include "calc/assessment/loss_deduction.h"
+#include "calc/assessment/preparation.h"
+#include "calc/assessment/special_expenses.h"
+#include "calc/assessment/taxable_income.h"
 
 namespace orv::calc {
 
 void calc_run(Household& household) {
     init_case(household, Init::results_only);
-    child_step(household);
+    prepare_case(household);
+    build_display_name(household);
+    income_per_kind(household);
+    income_sums(household);
+    total_income(household);
+    special_expenses(household);
+    extraordinary_burdens(household);
+    loss_deduction(household);
+    taxable_income_and_tariff(household);
+    assessment(household);
 }
 
 } // namespace orv::calc

@@ -68,8 +68,8 @@ void clear_results(Household& household) {
 
 void init_case(Household& household, Init scope) {
     if (scope == Init::new_case) {
-        for (Person* person : household.persons())
-            set_person_defaults(*person);
+        for (Person& person : household.persons())
+            set_person_defaults(person);
         set_household_defaults(household);
         set_calculator_defaults(household.work_area);
     }

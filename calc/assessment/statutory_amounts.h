@@ -7,6 +7,9 @@ namespace orv::calc {
 /// § 9a Nr. 1 EStG
 inline constexpr double arbeitnehmer_pauschbetrag = 2000;
 
+/// § 9a Nr. 2 EStG, per person
+inline constexpr double kapital_pauschbetrag = 100;
+
 /// § 9a Nr. 3 EStG
 inline constexpr double renten_pauschbetrag = 200;
 
@@ -26,9 +29,6 @@ inline constexpr int single_parent_tax_class = 2;
 
 /// The tax class whose wage tax follows the splitting table.
 inline constexpr int splitting_tax_class = 3;
-
-/// § 10 Abs. 1 Nr. 8 EStG: household employment counts up to this much a year.
-inline constexpr double max_hausw_besch = 12000;
 
 inline constexpr double kirchensteuer_prozent_bayern = 8;
 inline constexpr double kirchensteuer_prozent = 9;

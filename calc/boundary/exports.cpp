@@ -1,5 +1,6 @@
 #include "calc/assessment/calc_run.h"
 #include "calc/assessment/children.h"
+#include "calc/assessment/provident_expenses.h"
 #include "calc/boundary/exchange.h"
 #include "calc/message_box.h"
 
@@ -54,6 +55,7 @@ void YSTEUERBER(ORVCALC_CASE_PARAMETERS, std::int16_t*, std::int16_t, std::int16
 
 void VORSORGE_BERECHNEN(std::int32_t* whole_parts, std::int32_t* fraction_parts) {
     values_from_caller({whole_parts, fraction_parts}, household.work_area);
+    vorsorge_run(household.work_area, household.config);
     values_to_caller(household.work_area, {whole_parts, fraction_parts});
 }
 

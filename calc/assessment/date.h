@@ -1,0 +1,28 @@
+#pragma once
+
+#include <compare>
+#include <optional>
+#include <string_view>
+
+namespace orv::calc {
+
+/// The century to which the two-digit years of a case belong.
+inline constexpr int century = 1900;
+
+/// A day of the 1900s. Dates compare in the order of time.
+struct Date {
+    int year;
+    int month;
+    int day;
+
+    auto operator<=>(const Date&) const = default;
+};
+
+/// Reads "ttmmjj" or "tt.mm.jj"; nothing if the text is no valid date.
+std::optional<Date> parse_date(std::string_view text);
+
+constexpr bool is_digit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+} // namespace orv::calc

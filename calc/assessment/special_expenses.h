@@ -1,0 +1,10 @@
+#pragma once
+
+#include "calc/household.h"
+
+namespace orv::calc {
+
+/// Church tax paid, donations, the other special expenses and the provident expenses.
+void special_expenses(Household& household);
+
+} // namespace orv::calc
