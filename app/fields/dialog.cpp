@@ -315,14 +315,20 @@ bool Dialog::is_tab_stop(const QWidget& control) const {
     return (control.focusPolicy() & Qt::TabFocus) != 0;
 }
 
-void Dialog::move_focus(int step, bool stop_at_tabs) {
+/// On a button among the fields, the next Enter would press it instead of moving on.
+bool Dialog::is_passed_by_enter(const QWidget& control) const {
+    return is_tab_bar(control) ||
+           (qobject_cast<const QPushButton*>(&control) && body()->isAncestorOf(&control));
+}
+
+void Dialog::move_focus(int step, bool by_tab_key) {
     if (!may_leave())
         return;
     const QList<QWidget*> order = tab_order();
     const qsizetype start = order.indexOf(focusWidget());
     for (qsizetype distance = 1; distance <= order.size(); ++distance) {
         QWidget& control = *order[(start + step * distance + 2 * order.size()) % order.size()];
-        if (is_tab_stop(control) && (stop_at_tabs || !is_tab_bar(control))) {
+        if (is_tab_stop(control) && (by_tab_key || !is_passed_by_enter(control))) {
             control.setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             break;
         }

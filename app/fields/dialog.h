@@ -80,7 +80,8 @@ private:
     bool key_pressed(QWidget& control, const QKeyEvent& key);
     bool mouse_pressed(const QWidget& control);
     void focus_entered(QWidget& control);
-    void move_focus(int step, bool stop_at_tabs);
+    void move_focus(int step, bool by_tab_key);
+    bool is_passed_by_enter(const QWidget& control) const;
     void focus_first_in(const QWidget& area);
     void step_page(int step);
     void page_turned(Notebook& notebook) override;

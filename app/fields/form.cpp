@@ -106,7 +106,8 @@ Field& Form::radio_group(const QString& title, AmountSlot slot, Help help, const
         buttons->addButton(button, static_cast<int>(codes.size()));
         codes.push_back(option.code);
     }
-    layout->addStretch();
+    if (!grid_->is_spread())
+        layout->addStretch();
     return keep(std::make_unique<RadioField>(*frame, *buttons, std::move(codes), slot));
 }
 
@@ -131,8 +132,8 @@ void Form::note(const QString& caption) {
     grid_->add_row(label);
 }
 
-void Form::column_heads(const QStringList& heads) {
-    grid_->add_heads(heads);
+void Form::column_heads(const QStringList& heads, const QString& corner) {
+    grid_->add_heads(heads, corner);
 }
 
 void Form::declare_in(Grid& grid, const Action& content) {
@@ -191,6 +192,13 @@ Notebook& Form::page(const QString& title, Help help, const Action& content) {
     notebook.addTab(sheet, title);
     declare_in(grid_->nest(*sheet, false), content);
     return notebook;
+}
+
+void Form::widen_gaps() {
+    const int line = fontMetrics().height();
+    grid_->layout().setContentsMargins(2 * line, line, 2 * line, 2 * line);
+    grid_->layout().setHorizontalSpacing(4 * line);
+    grid_->layout().setVerticalSpacing(line * 4 / 3);
 }
 
 void Form::place(QWidget* widget, bool expands) {

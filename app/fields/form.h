@@ -60,7 +60,7 @@ protected:
     /// A remark in a frame.
     void note(const QString& caption);
     /// Heads for the field columns of the rows that follow; see `beside`.
-    void column_heads(const QStringList& heads);
+    void column_heads(const QStringList& heads, const QString& corner = {});
     void group(const QString& title, const Action& content);
     /// Rows whose columns owe nothing to the rows around them.
     void block(const Action& content);
@@ -68,6 +68,10 @@ protected:
     /// A tabbed page; pages declared at the same level share one notebook. Its help context, if it has
     /// one, is the help button's while it is shown.
     Notebook& page(const QString& title, Help help, const Action& content);
+    /// For a page with height to spare: its rows share that, instead of leaving it below them.
+    void spread_rows() { grid_->spread(); }
+    /// For a few rows in a large window: wide gaps between the rows and columns.
+    void widen_gaps();
     /// A row for a widget that is no field. Controls within it are announced by `add_control`.
     void place(QWidget* widget, bool expands = false);
     /// Names a control and gives it its help context, the dialog's keys and the next place in the tab order.

@@ -68,9 +68,11 @@ void Grid::add_row(QWidget* widget, bool expands) {
     expands_ |= expands;
 }
 
-void Grid::add_heads(const QStringList& heads) {
+void Grid::add_heads(const QStringList& heads, const QString& corner) {
     start_row();
     heads_ = heads;
+    if (!corner.isEmpty())
+        layout_->addWidget(new QLabel(corner), row_, 0, Qt::AlignBottom);
     for (const QString& head : heads)
         layout_->addWidget(new QLabel(head), row_, ++column_, Qt::AlignBottom);
 }
@@ -78,6 +80,7 @@ void Grid::add_heads(const QStringList& heads) {
 Grid& Grid::nest(QWidget& owner, bool aligned) {
     Grid& grid = nested_.emplace_back(owner);
     grid.aligned_ = aligned;
+    grid.spread_ = spread_;
     return grid;
 }
 
@@ -107,15 +110,28 @@ void Grid::set_label_width(int width) {
     }
 }
 
+void Grid::stretch_rows_by_height() {
+    for (int row = 0; row <= row_; ++row) {
+        int height = 0;
+        for (int column = 0; column < layout_->columnCount(); ++column) {
+            if (const QLayoutItem* item = layout_->itemAtPosition(row, column))
+                height = std::max(height, item->sizeHint().height());
+        }
+        layout_->setRowStretch(row, height);
+    }
+}
+
 void Grid::finish() {
     layout_->setColumnStretch(layout_->columnCount(), 1);
-    if (!expands_) {
+    if (!expands_ && !spread_) {
         // A spacer, unlike an empty row, takes no spacing when there is no height left.
         layout_->addItem(new QSpacerItem(0, 0), row_ + 1, 0);
         layout_->setRowStretch(row_ + 1, 1);
     }
     for (Grid& grid : nested_)
         grid.finish();
+    if (spread_)
+        stretch_rows_by_height();
     if (!aligned_)
         set_label_width(label_width());
 }

@@ -36,11 +36,15 @@ public:
     /// Adds a row of full width. One that `expands` takes whatever height is left.
     void add_row(QWidget* widget, bool expands = false);
 
-    /// Adds a row of heads over the field columns.
-    void add_heads(const QStringList& heads);
+    /// Adds a row of heads over the field columns, and `corner` over the labels.
+    void add_heads(const QStringList& heads, const QString& corner);
 
     /// The grid of a widget within this one. If `aligned`, its fields line up with ours.
     Grid& nest(QWidget& owner, bool aligned);
+
+    /// Shares spare height among the rows, here and in the grids nested from now on.
+    void spread() { spread_ = true; }
+    bool is_spread() const { return spread_; }
 
     /// Called once, when all rows are there.
     void finish();
@@ -50,6 +54,7 @@ public:
 private:
     void start_row();
     QString accessible_name(const Caption& caption) const;
+    void stretch_rows_by_height();
     int inset() const;
     int label_width() const;
     void set_label_width(int width);
@@ -58,6 +63,7 @@ private:
     std::list<Grid> nested_;
     bool aligned_ = false;
     bool expands_ = false;
+    bool spread_ = false;
     int row_ = -1;
     int column_ = 0;
     QList<QWidget*> row_labels_;

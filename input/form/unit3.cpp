@@ -4,10 +4,8 @@
 #include "app/store/library.h"
 #include "platform/messages.h"
 
-#include <QGridLayout>
 #include <QScopedValueRollback>
 
-#include <algorithm>
 #include <cmath>
 
 namespace orv {
@@ -23,7 +21,7 @@ constexpr int months_per_year = 12;
 constexpr int most_children = 12;
 constexpr int name_length = 29;
 constexpr int count_width = 4;
-constexpr int total_width = 12;
+constexpr int total_width = 16;
 
 constexpr int ledig = 1;
 constexpr int verheiratet = 2;
@@ -75,9 +73,9 @@ std::vector<Option> religions(int first_button) {
 TForm3::TForm3(QWidget* opener) : Dialog(opener, "Eingabe, Alles richtig, falls alles eingegeben", Help{1}) {
     page("Grundangaben", Help{}, [this] { personal_pages(); });
     page("Einnahmen/Werb.K.", Help{}, [this] { einnahmen_page(); });
-    page("Ausgaben", Help{}, [this] { ausgaben_page(); }).set_gate([this](int index) {
-        return index == grundangaben_index || may_show_totals();
-    });
+    page("Ausgaben", Help{}, [this] {
+        totals_table(FormPage::ausgaben, "Stpfl/Em.");
+    }).set_gate([this](int index) { return index == grundangaben_index || may_show_totals(); });
     body()->setMinimumSize(pages_size);
 
     calculator_button("SpeedButton1");
@@ -88,6 +86,7 @@ TForm3::TForm3(QWidget* opener) : Dialog(opener, "Eingabe, Alles richtig, falls 
 }
 
 void TForm3::personal_pages() {
+    spread_rows();
     page("Grundangaben", Help{}, [this] { grundangaben_page(); });
     page("Kinder/Witw", Help{}, [this] { kinder_page(); });
     page("Religion", Help{}, [this] { religion_page(); });
@@ -114,7 +113,7 @@ void TForm3::grundangaben_page() {
     group("Geburtsdaten", [this] {
         const auto birth_date = [this](Field& entered) { return check_birth_date(entered); };
         date("MaskEdit1", " GeburtsD. Stpfl/Em (TTMMJJ)", T::Alter_em, Help{5}).check(birth_date);
-        date("MaskEdit2", "Geburtsdatum Ef. (TTMMJJ)", T::Alter_ef, Help{5}).check(birth_date);
+        date("MaskEdit2", beside("Geburtsdatum Ef. (TTMMJJ)"), T::Alter_ef, Help{5}).check(birth_date);
     });
     group("Weitere Angaben", [this] { dialog_rows(FormPage::grundangaben); });
 }
@@ -122,11 +121,11 @@ void TForm3::grundangaben_page() {
 void TForm3::kinder_page() {
     group("Kinderfreibetrag (Anzahl Kinder)", [this] {
         number_list("ComboBox5", "Voll:", stpfl[P::Kinder], Help{11}, numbers(0, most_children));
-        number_list("ComboBox6", beside("Halb:"), ehefrau[P::Kinder], Help{12}, numbers(0, most_children));
+        number_list("ComboBox6", "Halb:", ehefrau[P::Kinder], Help{12}, numbers(0, most_children));
     });
     group("Anzahl der Kinder mit Kindergeldanspruch Monateweise:", [this] {
-        block([this] { month_fields(); });
         push_button("BitBtn2", "Anz. Kinder übernehmen", Help{294}, [this] { copy_child_count(); });
+        block([this] { month_fields(); });
         block([this] {
             PersonResults& results = person_results[taxpayer];
             amount("Fedit19", "Erh. Kindergeld:", stpfl[P::Erh_kinderg], Help{295}).typed_only();
@@ -146,10 +145,10 @@ void TForm3::kinder_page() {
 
 void TForm3::month_fields() {
     constexpr int first_name = 7;
-    column_heads(numbers(1, months_per_year));
+    column_heads(numbers(1, months_per_year), "Mon.:");
     for (int month = 0; month < months_per_year; ++month) {
         Field& children =
-            amount("Fedit" + QString::number(first_name + month), month == 0 ? "Mon.:" : beside(),
+            amount("Fedit" + QString::number(first_name + month), month == 0 ? "Kinder:" : beside(),
                    stpfl[slot_after(P::Jan_kinder, month)], Help{294});
         children.width(count_width).typed_only().check(check_month);
         children.on_change([this, &children] { month_changed(children); });
@@ -206,15 +205,17 @@ void TForm3::pflege_group() {
 }
 
 void TForm3::einnahmen_page() {
-    column_heads({"Stpfl/Ehemann", "Ehefrau"});
-    dialog_rows(FormPage::einnahmen);
+    totals_table(FormPage::einnahmen, "Stpfl/Ehemann");
     note("Bitte alle Daten über selbstgenutzte Immobilien bei den Einkommen aus Vermietung\n"
          "und Verpachtung eingeben");
 }
 
-void TForm3::ausgaben_page() {
-    column_heads({"Stpfl/Em.", "Ehefrau"});
-    dialog_rows(FormPage::ausgaben);
+void TForm3::totals_table(FormPage page, const QString& taxpayer_head) {
+    group("Summen in DM", [&] {
+        widen_gaps();
+        column_heads({taxpayer_head, "Ehefrau"});
+        dialog_rows(page);
+    });
 }
 
 void TForm3::dialog_rows(FormPage page) {

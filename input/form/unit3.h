@@ -23,7 +23,7 @@ private:
     void behinderung_page();
     void pflege_group();
     void einnahmen_page();
-    void ausgaben_page();
+    void totals_table(FormPage page, const QString& taxpayer_head);
     void dialog_rows(FormPage page);
     Field& dialog_field(const F2Row& row, std::size_t person);
 
