@@ -122,7 +122,9 @@ void Form::heading(const QString& caption) {
 }
 
 void Form::remark(const QString& caption) {
-    grid_->add_row(new QLabel(caption));
+    auto* label = new QLabel(caption);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    grid_->add_row(label);
 }
 
 void Form::note(const QString& caption) {

@@ -1,6 +1,9 @@
 #include "input/form/f2_rows.h"
 
+#include "input/deductions/zvausbil.h"
+#include "input/deductions/zvausser.h"
 #include "input/deductions/zvsonder.h"
+#include "input/deductions/zvunters.h"
 #include "input/employment/zvnichts.h"
 #include "input/income/zvbeserm.h"
 #include "input/income/zvdoppab.h"
@@ -12,6 +15,7 @@
 #include "input/income/zvvoraus.h"
 #include "input/personal/zvhform.h"
 #include "input/personal/zvkindfo.h"
+#include "input/property/zvvermie.h"
 
 namespace orv {
 
@@ -23,10 +27,10 @@ const std::vector<F2Row>& f2_rows() {
         {grundangaben, "Formulardaten", Help{1}, {{"Sedit5", "Button16"}},
          run_dialog<TForm4>, F2Row::NoTotal{}, nothing},
         {grundangaben, "Unterstützung", Help{152}, {{"Sedit6", "Button28"}},
-         [](QWidget*) { /* TTabbedNotebookDlg3 */ }, P::Unter_halt_kein_kindfr, nothing},
+         run_dialog<TTabbedNotebookDlg3>, P::Unter_halt_kein_kindfr, nothing},
 
         {kinder, "Ausbildungsfreibeträge", Help{13}, {{"Edit23", "Button17"}},
-         [](QWidget*) { /* TForm14 */ }, P::F_ausbildungsfreibetraege, nothing},
+         run_dialog<TForm14>, P::F_ausbildungsfreibetraege, nothing},
         {kinder, "Formulardaten", Help{1}, {{"Edit24", "Button18"}},
          run_dialog<TForm15>, F2Row::NoTotal{}, nothing},
 
@@ -41,7 +45,7 @@ const std::vector<F2Row>& f2_rows() {
         {einnahmen, "Kapitalvermögen", Help{21}, {{"Edit10", "Button7"}, {"Edit11", "Button12"}},
          run_dialog<TBtnBottomDlg3>, S::Eink_kapitalvermoegen, quick_calculation},
         {einnahmen, "Verm.u.Verp/FW", Help{22}, {{"Edit12", "Button8"}, {"Edit13", "Button13"}},
-         [](QWidget*) { /* TForm19 */ }, S::Eink_vermietung, quick_calculation},
+         run_dialog<TForm19>, S::Eink_vermietung, quick_calculation},
         {einnahmen, "Sonst (Renten,...)", Help{23}, {{"Edit14", "Button14"}, {"Edit15", "Button15"}},
          run_dialog<TBtnBottomDlg4>, S::Eink_sonstige, quick_calculation},
 
@@ -50,7 +54,7 @@ const std::vector<F2Row>& f2_rows() {
         {ausgaben, "Sonderausgaben", Help{33}, {{"Edit21", "Button19"}, {"Edit28", "Button24"}},
          run_dialog<TForm24>, P::Versicherungen, quick_calculation},
         {ausgaben, "Außergewöhnliche Belast.", Help{34}, {{"Edit22", "Button20"}, {"Edit29", "Button25"}},
-         [](QWidget*) { /* TTabbedNotebookDlg2 */ }, S::Anzeige_aussergew_belastungen, quick_calculation},
+         run_dialog<TTabbedNotebookDlg2>, S::Anzeige_aussergew_belastungen, quick_calculation},
         {ausgaben, "Besond. Ermäß/Ausl.Steuer", Help{35}, {{"Edit25", "Button21"}, {"Edit30", "Button26"}},
          run_dialog<TBtnBottomDlg7>, S::Anzeige_bes_ermaessigung, quick_calculation},
         {ausgaben, "Steuervorauszahlungen", Help{36}, {{"Edit26", "Button22"}, {"Edit31", "Button27"}},
