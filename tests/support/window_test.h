@@ -55,7 +55,7 @@ QString text_of(const QWidget& window, const QString& name);
 QString focus_of(const QWidget& window);
 
 /// A test with a user who deals with the modal windows that the code under test opens.
-class WindowTest : public testing::Test, private QObject {
+class WindowTest : public testing::Test, protected QObject {
 protected:
     WindowTest();
     ~WindowTest() override;

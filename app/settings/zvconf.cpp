@@ -1,0 +1,54 @@
+#include "app/settings/zvconf.h"
+
+#include "app/settings/zvseitr.h"
+#include "app/store/config_file.h"
+#include "app/store/library.h"
+
+#include <QScopeGuard>
+
+namespace orv {
+
+TTabbedNotebookDlg::TTabbedNotebookDlg(QWidget* opener) : Dialog(opener, "Orvanta konfigurieren", Help{254}) {
+    page("Allgemein", Help{}, [this] { general_page(); });
+    page("Ermittl./Vorsorge", Help{}, [this] { calculators_page(); });
+    standard_buttons();
+    hint_line("Panel1");
+}
+
+void TTabbedNotebookDlg::general_page() {
+    number_list("ComboBox1", "Kirchensteuer %", C::Kirchensteuer_satz, Help{265}, {"8", "9", "0"});
+    amount("Fedit1", "Ausdruck linker Rand (-20..20)", C::Linker_rand, Help{257}).range(-20, 20);
+    total("Sedit1", "Formulardruck  Randabstand", C::Formulardruck_randabstand, Help{259})
+        .opens("Button1", [this] { run_dialog<TBtnBottomDlg9>(this); });
+    check_box("CheckBox1", "Vorsorge Pausch- und Höchstbetrag detailliert", C::Vorsorge_detailliert,
+              Help{266});
+    check_box("CheckBox2", "Konfiguration  abspeichern in Datei steuer.cnf ", C::Konfiguration_speichern,
+              Help{267});
+    check_box("CheckBox3", "Password aktivieren", C::Passwort_aktiv, Help{297});
+}
+
+void TTabbedNotebookDlg::calculators_page() {
+    amount("Fedit2", "Jahr Voreinstellung", C::Jahr_voreinstellung, Help{263})
+        .range(tax_year(), tax_year() + 1.0);
+    amount("Fedit3", "Krankenkasse %", C::Krankenkasse_satz, Help{264}).range(0, 100);
+    amount("Fedit4", "Arbeitsl.Vers. % '96", C::Arbeitslosenvers_satz_steuerjahr, Help{265}).range(0, 100);
+    amount("Fedit5", "Arbeitsl.Vers.%'97", C::Arbeitslosenvers_satz_folgejahr, Help{265}).range(0, 100);
+    amount("Fedit6", "Rentenvers. % '96", C::Rentenvers_satz_steuerjahr, Help{265}).range(0, 100);
+    amount("Fedit7", "Rentenvers.%'97", C::Rentenvers_satz_folgejahr, Help{265}).range(0, 100);
+    amount("Fedit8", "Pflegevers. %", C::Pflegevers_satz, Help{265}).range(0, 100);
+}
+
+bool TTabbedNotebookDlg::confirm() {
+    // If the file cannot be read, the dialog stays open and the library hears nothing. The store must
+    // then not run ahead of the library.
+    auto undo = qScopeGuard([before = config_values] { config_values = before; });
+    read_all();
+    put_all();
+    if (config_values[C::Konfiguration_speichern] == 1)
+        save_config_file();
+    undo.dismiss();
+    setup_calc_dll();
+    return true;
+}
+
+} // namespace orv
