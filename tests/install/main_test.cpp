@@ -13,6 +13,7 @@ namespace orv {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 const QString finished = "Setup Fertig! \"Ok\" drücken um Program Manager Gruppe zu erstellen";
@@ -334,14 +335,20 @@ TEST_F(Installer, TheRealDiskDeliversEveryFileAndTakesItAwayAgain) {
     const QDir installed(temp_path("home/Orvanta"));
     QFileInfoList delivered = QDir(ORVANTA_DATA_DIR).entryInfoList(QDir::Files);
     delivered.removeIf([](const QFileInfo& file) { return file.fileName() == "CMakeLists.txt"; });
-    for (const char* path :
-         {ORVANTA_PROGRAM_DIR "/ORVCALC.so", ORVANTA_DISK_DIR "/install", ORVANTA_DISK_DIR "/liesmich"})
+    for (const char* path : {ORVANTA_PROGRAM_DIR "/ORVMAIN", ORVANTA_PROGRAM_DIR "/ORVCALC.so",
+                             ORVANTA_DISK_DIR "/install", ORVANTA_DISK_DIR "/liesmich"})
         delivered << QFileInfo(path);
     for (const QFileInfo& file : delivered)
         EXPECT_TRUE(read_file(installed.filePath(file.fileName())) == read_file(file.filePath()))
             << file.fileName().toStdString();
     EXPECT_EQ(menu_items().size(), 2);
     output_of("desktop-file-validate", menu_items());
+
+    const QString program = installed.filePath("ORVMAIN");
+    EXPECT_TRUE(QFileInfo(program).isExecutable());
+    EXPECT_THAT(output_of("readelf", {"--dynamic", program}).toStdString(), HasSubstr("[$ORIGIN]"));
+    EXPECT_THAT(output_of("ldd", {program}).toStdString(),
+                HasSubstr("ORVCALC.so => " + installed.filePath("ORVCALC.so").toStdString()));
 
     put("home/Orvanta/Müller.s96", "Fall");
     start_in(installed.path());
