@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
         qputenv(variable, home.path().toUtf8());
     for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         qunsetenv(variable);
+    // No test may reach a real printer.
+    qputenv("CUPS_SERVER", home.filePath("no-spooler").toUtf8());
 
     const orv::Application application(argc, argv, "Orvanta");
     return RUN_ALL_TESTS();

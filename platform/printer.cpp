@@ -1,0 +1,189 @@
+#include "platform/printer.h"
+
+#include "platform/application.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+
+#include <QBuffer>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <memory>
+
+namespace orv {
+namespace {
+
+constexpr double units_per_inch = 25.4 * units_per_mm;
+constexpr double screen_pixels_per_inch = 96;
+
+/// Nearly every printer reaches this close to the edge, so a page lies alike on all of them and in a PDF
+/// file.
+constexpr double margin_mm = 5;
+
+/// A picture keeps this far inside the printable area.
+constexpr int picture_inset = 15 * units_per_mm;
+
+std::unique_ptr<QPrinter> the_printer;
+
+/// The file or directory at which the next question for a PDF file starts.
+QString pdf_proposal;
+
+struct Job {
+    QString title;
+    std::size_t page_count;
+    std::function<void(QPainter&, std::size_t page)> draw;
+};
+
+void keep_margins(QPrinter& device) {
+    QPageLayout layout = device.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    device.setPageMargins(layout.minimumMargins() | QMarginsF(margin_mm, margin_mm, margin_mm, margin_mm),
+                          QPageLayout::Millimeter);
+}
+
+void create_printer() {
+    const Hourglass waiting;
+    the_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The printer must not outlive the application object.
+    qAddPostRoutine([] { the_printer.reset(); });
+    the_printer->setPageSize(QPageSize(QPageSize::A4));
+    const bool is_portrait = the_printer->setPageOrientation(QPageLayout::Portrait);
+    keep_margins(*the_printer);
+    if (!is_portrait)
+        show_message("Ihr Drucker kann wahrscheinlich keine Formulare drucken.");
+}
+
+bool prints_to_file() {
+    return printer().outputFormat() == QPrinter::PdfFormat;
+}
+
+/// Empty when the user gives up. The dialog asks before it replaces a file.
+QString ask_for_pdf_file(const QString& title) {
+    QFileDialog dialog(front_window(), title + " in eine PDF-Datei drucken",
+                       pdf_proposal.isEmpty() ? QDir::homePath() : pdf_proposal, "PDF-Dateien (*.pdf)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("pdf");
+    if (pdf_proposal.isEmpty() || QFileInfo(pdf_proposal).isDir())
+        dialog.selectFile(QString(title).replace('/', '-') + ".pdf");
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QString path = dialog.selectedFiles().first();
+    pdf_proposal = QFileInfo(path).absolutePath();
+    return path;
+}
+
+[[noreturn]] void fail_to_start(const QString& target) {
+    throw PrintStartError("Kann den Druck " + target + " nicht beginnen");
+}
+
+[[noreturn]] void fail_to_finish(const QString& target) {
+    throw PrintFinishError("Kann den Druck " + target + " nicht abschließen");
+}
+
+void run(const Job& job, QPagedPaintDevice& device, const QString& target) {
+    const Hourglass waiting;
+    QPainter painter;
+    if (!painter.begin(&device))
+        fail_to_start(target);
+    painter.scale(device.logicalDpiX() / units_per_inch, device.logicalDpiY() / units_per_inch);
+    for (std::size_t page = 0; page < job.page_count; ++page) {
+        if (page > 0 && !device.newPage())
+            fail_to_finish(target);
+        job.draw(painter, page);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!painter.end())
+        fail_to_finish(target);
+}
+
+void run_on_printer(const Job& job) {
+    const QString target = "auf " + printer().printerName();
+    printer().setDocName(job.title);
+    run(job, printer(), target);
+    if (printer().printerState() == QPrinter::Error || printer().printerState() == QPrinter::Aborted)
+        fail_to_finish(target);
+}
+
+/// Qt does not notice a full disk, so the document is made in memory and written by us.
+void run_into_file(const Job& job, const QString& path) {
+    const QString target = "in die Datei " + path;
+    if (!QSaveFile(path).open(QIODevice::WriteOnly))
+        fail_to_start(target);
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&document);
+    writer.setTitle(job.title);
+    writer.setCreator(QCoreApplication::applicationName());
+    writer.setResolution(printer().resolution());
+    writer.setPageLayout(printer().pageLayout());
+    run(job, writer, target);
+    try {
+        replace_file(path, document.data());
+    } catch (const Error&) {
+        fail_to_finish(target);
+    }
+}
+
+void print(const Job& job) {
+    if (!prints_to_file())
+        run_on_printer(job);
+    else if (const QString path = ask_for_pdf_file(job.title); !path.isEmpty())
+        run_into_file(job, path);
+}
+
+QRect in_page_units(const QRectF& millimetres) {
+    return {(millimetres.topLeft() * units_per_mm).toPoint(), (millimetres.size() * units_per_mm).toSize()};
+}
+
+} // namespace
+
+QPrinter& printer() {
+    if (!the_printer)
+        create_printer();
+    return *the_printer;
+}
+
+void set_up_printer() {
+    QPrintDialog dialog(&printer(), front_window());
+    dialog.setObjectName("PrinterSetupDialog1");
+    dialog.setWindowTitle("Druckereinstellung");
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The button says "Drucken", but nothing is printed here.
+    for (const QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+        if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
+            confirm->setText("&OK");
+    }
+    if (dialog.exec() == QDialog::Accepted && prints_to_file())
+        pdf_proposal = printer().outputFileName();
+}
+
+Paper printer_paper() {
+    const QPageLayout layout = printer().pageLayout();
+    return {in_page_units(layout.fullRect(QPageLayout::Millimeter)).size(),
+            in_page_units(layout.paintRect(QPageLayout::Millimeter))};
+}
+
+void print_pages(const QString& title, const std::vector<Page>& pages) {
+    print(
+        {title, pages.size(), [&](QPainter& painter, std::size_t page) { draw_page(painter, pages[page]); }});
+}
+
+void print_picture(const QString& title, const QImage& picture) {
+    const QSizeF room = printer_paper().printable.size() - 2 * QSize(picture_inset, picture_inset);
+    const QSizeF as_on_screen = picture.deviceIndependentSize() * units_per_inch / screen_pixels_per_inch;
+    const QRectF area(QPoint(picture_inset, picture_inset),
+                      as_on_screen.scaled(as_on_screen.boundedTo(room), Qt::KeepAspectRatio));
+    print({title, 1, [&](QPainter& painter, std::size_t) {
+               painter.setRenderHint(QPainter::LosslessImageRendering);
+               painter.drawImage(area, picture);
+           }});
+}
+
+} // namespace orv

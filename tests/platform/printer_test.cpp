@@ -1,0 +1,102 @@
+#include "platform/printer.h"
+
+#include "tests/support/printed_pdf.h"
+#include "tests/support/window_test.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QScopeGuard>
+
+namespace orv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class PrinterTest : public WindowTest {
+protected:
+    void print_word(const QString& word, const QString& path) {
+        will_choose_file(path);
+        print_pages("Probe", {{{QPoint(0, 0), word}}});
+    }
+
+    const QString pdf = temp_path("Druck.pdf");
+};
+
+TEST_F(PrinterTest, PositionsAndSizesAreTrueAtEveryResolution) {
+    const auto restore = qScopeGuard([usual = printer().resolution()] { printer().setResolution(usual); });
+    for (const int resolution : {72, 300, 1200}) {
+        SCOPED_TRACE(resolution);
+        printer().setResolution(resolution);
+        QFile::remove(pdf);
+        will_choose_file(pdf);
+        print_pages("Probe", {{{QPoint(0, 0), "oben"}}, {{QPoint(1500, 2800), "Größenmaß!"}}});
+
+        const std::vector<PrintedPage> pages = read_pdf(pdf);
+        ASSERT_EQ(pages.size(), 2U);
+        EXPECT_NEAR(pages[0].box_of("oben").left(), 0, 0.1);
+        EXPECT_NEAR(pages[0].box_of("oben").top(), 0, 0.1);
+        const QRectF box = pages[1].box_of("Größenmaß!");
+        EXPECT_NEAR(box.left(), 150, 0.1);
+        EXPECT_NEAR(box.top(), 280, 0.1);
+        EXPECT_NEAR(box.width(), 23.3, 0.1);
+        EXPECT_NEAR(box.height(), 4.4, 0.1);
+    }
+    EXPECT_EQ(printer_paper().sheet, QSize(2100, 2970));
+    EXPECT_EQ(printer_paper().printable, QRect(50, 50, 2000, 2870));
+}
+
+TEST_F(PrinterTest, AnEarlierPrintIsReplacedOnlyWithConsent) {
+    print_word("erster", temp_path("Druck"));
+    will_handle({}, [this](QWidget& dialog) {
+        control<QLineEdit>(dialog, "fileNameEdit").setText(pdf);
+        will_answer(QMessageBox::No);
+        static_cast<QDialog&>(dialog).accept();
+        press(dialog, Qt::Key_Escape);
+    });
+    print_pages("Probe", {{{QPoint(0, 0), "zweiter"}}});
+    EXPECT_THAT(read_pdf(pdf).at(0).lines(), ElementsAre("erster"));
+
+    will_answer(QMessageBox::Yes);
+    print_word("dritter", pdf);
+    EXPECT_THAT(read_pdf(pdf).at(0).lines(), ElementsAre("dritter"));
+    EXPECT_EQ(messages().size(), 2);
+}
+
+TEST_F(PrinterTest, AJobThatCannotStartOrFinishSaysWhich) {
+    const auto print_on_unplugged_stick = [&] {
+        QDir(temp_path()).mkdir("Stick");
+        will_handle({}, [this](QWidget& dialog) {
+            control<QLineEdit>(dialog, "fileNameEdit").setText(temp_path("Stick/Druck.pdf"));
+            static_cast<QDialog&>(dialog).accept();
+            QDir(temp_path()).rmdir("Stick");
+        });
+        print_pages("Probe", {Page()});
+    };
+    EXPECT_THAT(print_on_unplugged_stick, ThrowsMessage<PrintStartError>(HasSubstr("Stick/Druck.pdf")));
+
+    const auto print_on_full_disk = [&] {
+        const FullDisk full;
+        print_word("Wort", pdf);
+    };
+    EXPECT_THAT(print_on_full_disk, ThrowsMessage<PrintFinishError>(HasSubstr(pdf.toStdString())));
+    EXPECT_TRUE(QDir(temp_path()).isEmpty());
+}
+
+TEST_F(PrinterTest, TheSetUpKeepsItsChoice) {
+    will_handle("PrinterSetupDialog1", [this](QWidget& dialog) {
+        control<QLineEdit>(dialog, "filename").setText(pdf);
+        press(dialog, Qt::Key_Return);
+    });
+    set_up_printer();
+    EXPECT_EQ(printer_paper().printable, QRect(50, 50, 2000, 2870));
+
+    will_handle({}, [](QWidget& dialog) { static_cast<QDialog&>(dialog).accept(); });
+    print_pages("Probe", {{{QPoint(0, 0), "Wort"}}});
+    EXPECT_THAT(read_pdf(pdf).at(0).lines(), ElementsAre("Wort"));
+}
+
+} // namespace
+} // namespace orv
