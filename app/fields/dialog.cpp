@@ -251,7 +251,8 @@ void Dialog::focus_entered(QWidget& control) {
         unchecked_ = nullptr;
     if (&control == help_button_)
         CallHelp(topic_of(control));
-    else if (body()->isAncestorOf(&control) && !is_tab_bar(control))
+    else if (&control == cancel_button_ || help_of(control).context != 0 ||
+             (body()->isAncestorOf(&control) && !is_tab_bar(control)))
         CallHelp(help_of(control));
 }
 

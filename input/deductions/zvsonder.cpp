@@ -57,7 +57,7 @@ void TForm24::donations_page() {
                  {"RadioButton5", "2.v.T. der gez.Löhne und Geh.", 2}},
                 Qt::Horizontal);
     amount("Edit19", "Falls  2.v.T gewählt: Summe gez. Löhne u. Geh.", P::Summe_loehne_gehaelter, Help{141});
-    block([this] { loss_row(); });
+    group({}, [this] { block([this] { loss_row(); }); });
 }
 
 void TForm24::loss_row() {

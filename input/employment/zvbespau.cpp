@@ -31,6 +31,8 @@ TForm5::TForm5(QWidget* opener)
         number_list("ComboBox3", "Solist (365/Monat)", P::Arb_l_25, Help{55}, months);
     });
     description("Edit1", "Art der Tätigkeit", {T::A_besond_beruf, T::Besond_beruf});
+    for (const char* button : {"BitBtn1", "BitBtn2"})
+        set_help(*findChild<QWidget*>(button), Help{55});
 }
 
 void TForm5::add_up(PersonValues& values) const {

@@ -80,8 +80,9 @@ Contents fill(QWidget& dialog, const std::vector<Wire>& wires) {
             click(dialog, wire.control);
             entered[slot] = wire.input.isEmpty() ? "1" : wire.input;
         } else {
-            entered[slot] = wire.input.isEmpty() ? own_value : wire.input;
-            enter(dialog, wire.control, entered[slot]);
+            const QString input = wire.input.isEmpty() ? own_value : wire.input;
+            enter(dialog, wire.control, input);
+            entered[slot] = wire.code.isEmpty() ? input : wire.code;
         }
     }
     return entered;
@@ -147,7 +148,8 @@ TEST_P(Wiring, OkStoresEveryFieldInItsSlotAndTheNextOpeningShowsIt) {
             if (const QAbstractButton* button = as_button(*reopened, wire))
                 EXPECT_EQ(button->isChecked(), as_button(dialog, wire)->isChecked());
             else
-                EXPECT_EQ(text_of(*reopened, wire.control), entered.at(for_current_person(wire.slot)));
+                EXPECT_EQ(text_of(*reopened, wire.control),
+                          wire.code.isEmpty() ? entered.at(for_current_person(wire.slot)) : wire.input);
         }
     });
 }

@@ -24,6 +24,8 @@ struct Wire {
     /// What is typed or chosen, or for a button the code that its click stores. Left out, an edit
     /// gets a value that no other has, and a click stores 1.
     QString input = {};
+    /// For a list whose items stand for codes: the code of the item chosen.
+    QString code = {};
 };
 
 struct DialogWiring {
