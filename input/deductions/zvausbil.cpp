@@ -104,17 +104,14 @@ void TForm14::child_page(int index) {
     number_list("ComboBox" + page_number,
                 "Wieviele Monate lang  war das Kind über 18 Jahre alt:", slot(child.slots.months_over_18),
                 Help{163}, numbers(0, whole_year));
-    const auto placement = [&] {
-        radio_group("Unterbringung", slot(child.slots.placement), Help{164},
-                    {{radio(1), "Bei den Eltern", with_the_parents}, {radio(2), "Auswärts", away}});
-    };
-    const auto residence = [&] {
-        radio_group("Wohsitz", slot(child.slots.residence), Help{159},
-                    {{radio(3), "Inland, EG (Voll)", residence_at_home},
-                     {radio(4), child.two_thirds_caption, residence_two_thirds, Help{}},
-                     {radio(5), "Ausland(1/3)", residence_one_third}});
-    };
-    side_by_side({placement, residence});
+    radio_group("Unterbringung", slot(child.slots.placement), Help{164},
+                {{radio(1), "Bei den Eltern", with_the_parents}, {radio(2), "Auswärts", away}},
+                Qt::Horizontal);
+    radio_group("Wohsitz", slot(child.slots.residence), Help{159},
+                {{radio(3), "Inland, EG (Voll)", residence_at_home},
+                 {radio(4), child.two_thirds_caption, residence_two_thirds, Help{}},
+                 {radio(5), "Ausland(1/3)", residence_one_third}},
+                Qt::Horizontal);
     check_box("CheckBox" + page_number, "Halber Ausbildungsfreibetrag", slot(child.slots.halved), Help{161});
     amount(fedit(1), "Einkünfte des Kindes", slot(child.slots.own_income), Help{165});
     amount(fedit(2), "Erh. Bafög  Beträge", slot(child.slots.bafoeg), Help{166});
