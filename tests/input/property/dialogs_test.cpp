@@ -1,0 +1,248 @@
+#include "input/property/zvvermie.h"
+
+#include "app/store/library.h"
+#include "input/property/zvafains.h"
+#include "input/property/zvbausa.h"
+#include "input/property/zveighz.h"
+#include "tests/support/case_test.h"
+
+namespace orv {
+namespace {
+
+class Property : public CaseTest {
+protected:
+    /// The deduction and the allowance that the dialog shows as it opens.
+    static QStringList figures_on_opening() {
+        TForm19 dialog(nullptr);
+        open(dialog);
+        return {text_of(dialog, "Fedit3"), text_of(dialog, "Fedit4")};
+    }
+
+    /// The user changes one field in the next dialog and leaves by the button.
+    void will_enter(const QString& window, const QString& name, const QString& text, const QString& button) {
+        will_handle(window, [=](QWidget& dialog) {
+            enter(dialog, name, text);
+            click(dialog, button);
+        });
+    }
+
+    const QString page_titles[3] = {"Selbstgen.Wohnimmob.", "Vermietete Immob. 1", "Vermietete Immob. 2"};
+    const QString no_date = "\"31.02.96\" ist kein gültiges Datum";
+};
+
+} // namespace
+
+TEST_F(Property, EachRentalTakesEitherItsExpensesOrTheFlatRate) {
+    const struct {
+        QStringList inputs;
+        QString box, flat_rate, income;
+    } pages[] = {
+        {{"Fedit5", "Fedit6", "Fedit8", "Fedit9", "Fedit7", "Fedit10"}, "CheckBox2", "Fedit11", "Fedit12"},
+        {{"Fedit13", "Fedit14", "Fedit16", "Fedit15", "Fedit17", "Fedit18"},
+         "CheckBox3",
+         "Fedit19",
+         "Fedit20"},
+    };
+    const QStringList amounts = {"10000", "2000", "3000", "7", "500", "80"};
+    TForm19 dialog(nullptr);
+    open(dialog);
+    for (const auto& [inputs, box, flat_rate, income] : pages) {
+        EXPECT_EQ(text_of(dialog, income), "0");
+        for (qsizetype row = 0; row < inputs.size(); ++row)
+            enter(dialog, inputs[row], amounts[row]);
+        EXPECT_EQ(text_of(dialog, flat_rate), "3360");
+        EXPECT_EQ(text_of(dialog, income), "4493");
+        click(dialog, box);
+        EXPECT_EQ(text_of(dialog, income), "1633");
+    }
+}
+
+TEST_F(Property, FiguresBelongToThePersonAndTheCaseFromTheMomentOfOpening) {
+    person_values[taxpayer][P::Kaufp_objekt] = 200000;
+    person_values[taxpayer][P::Absonderausg_7b_10e] = 1;
+    person_values[wife][P::Anschpreis] = 300000;
+    case_texts[T::Bwohnherstellungsdatum] = "01.03.96";
+
+    current_person = wife;
+    EXPECT_EQ(figures_on_opening(), QStringList({"0", "2500"}));
+    current_person = taxpayer;
+    EXPECT_EQ(figures_on_opening(), QStringList({"12000", "0"}));
+    fall_init();
+    EXPECT_EQ(figures_on_opening(), QStringList({"0", "0"}));
+}
+
+TEST_F(Property, TheDateAndTheTwoYearsBoxReachEverySubDialogBeforeTheyAreStored) {
+    TForm19 dialog(nullptr);
+    open(dialog);
+    type(dialog, "010694");
+    will_handle("TBtnBottomDlg14", [this](QWidget& deduction) {
+        will_handle("TForm20", [](QWidget& depreciation) {
+            EXPECT_EQ(text_of(depreciation, "Fedit2"), "01.06.94");
+            type(depreciation, "200000");
+            EXPECT_EQ(text_of(depreciation, "Fedit1"), "9000");
+            click(depreciation, "BitBtn1");
+        });
+        type(deduction, "100");
+        click(deduction, "Button1");
+        EXPECT_EQ(text_of(deduction, "Fedit4"), "9100");
+        click(deduction, "OKBtn");
+    });
+    click(dialog, "Button1");
+    EXPECT_EQ(text_of(dialog, "Fedit3"), "9100");
+
+    click(dialog, "CheckBox1");
+    EXPECT_EQ(text_of(dialog, "Fedit3"), "12100");
+    enter(dialog, "MaskEdit1", "010190");
+    click(dialog, "BitBtn1");
+    EXPECT_EQ(current_values()[P::Absonderausg_7b_10e], 10100);
+    EXPECT_EQ(current_values()[P::Obj_nach_89], 1);
+    EXPECT_EQ(current_values()[P::Obj_nach_90], 0);
+}
+
+TEST_F(Property, TheDeductionIsStoredAsItsDialogShowedIt) {
+    TForm19 dialog(nullptr);
+    open(dialog);
+    will_enter("TBtnBottomDlg14", "Fedit3", "5000", "OKBtn");
+    click(dialog, "Button1");
+    click(dialog, "BitBtn1");
+    EXPECT_EQ(current_values()[P::Absonderausg_7b_10e], 5000);
+}
+
+TEST_F(Property, AbbruchInASubDialogLeavesNoTrace) {
+    current_values()[P::Anschpreis] = 300000;
+    current_values()[P::Absonderausg_7b_10e] = 777;
+    case_texts[T::Awohnherstellungsdatum] = "01.03.96";
+    TForm19 dialog(nullptr);
+    open(dialog);
+
+    will_handle("TBtnBottomDlg14", [this](QWidget& deduction) {
+        type(deduction, "4000");
+        will_enter("TForm20", "Edit1", "200000", "BitBtn2");
+        click(deduction, "Button1");
+        click(deduction, "CancelBtn");
+    });
+    click(dialog, "Fedit5");
+    press(dialog, Qt::Key_F2);
+    will_enter("TBtnBottomDlg13", "Fedit4", "900", "CancelBtn");
+    click(dialog, "Button2");
+    EXPECT_EQ(text_of(dialog, "Fedit3"), "0");
+    EXPECT_EQ(text_of(dialog, "Fedit4"), "2500");
+
+    click(dialog, "CheckBox1");
+    EXPECT_EQ(text_of(dialog, "Fedit3"), "0");
+    EXPECT_EQ(text_of(dialog, "Fedit4"), "5000");
+}
+
+TEST_F(Property, BothSubsidiesAtOnceRefuseOkAndAbbruchButNeverTheCloseBox) {
+    current_values()[P::S_schuldzinsen_vor_selbstn] = 1000;
+    TForm19 dialog(nullptr);
+    open(dialog);
+    type(dialog, "010396");
+    will_enter("TBtnBottomDlg13", "Fedit1", "300000", "OKBtn");
+    click(dialog, "Button2");
+
+    for (const QString& title : page_titles) {
+        turn_to(dialog, title);
+        click(dialog, "BitBtn1");
+        click(dialog, "BitBtn5");
+        press(dialog, Qt::Key_Escape);
+        EXPECT_EQ(messages(), QStringList(3, "Bitte entweder Daten für Sonderausgaben oder für "
+                                             "Eigenheimzulage eingeben - beides geht nicht"));
+        ASSERT_TRUE(dialog.isVisible());
+    }
+    enter(dialog, "MaskEdit1", "99");
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(case_texts[T::Awohnherstellungsdatum], "21.04.93");
+}
+
+TEST_F(Property, AnInvalidDateKeepsTheDialogAndItsInputOnEveryPage) {
+    case_texts[T::Awohnherstellungsdatum] = "31.02.96";
+    const QString faulty = "Datum fehlerhaft:31.02.96";
+    TForm19 dialog(nullptr);
+    open(dialog);
+    EXPECT_EQ(messages(), QStringList{no_date});
+    click(dialog, "Fedit5");
+    type(dialog, "7");
+    EXPECT_EQ(messages(), QStringList{faulty});
+
+    for (const QString& title : {page_titles[1], page_titles[2]}) {
+        turn_to(dialog, title);
+        click(dialog, "BitBtn1");
+        EXPECT_EQ(messages(), QStringList({faulty, no_date}));
+        ASSERT_TRUE(dialog.isVisible());
+    }
+    enter(dialog, "MaskEdit1", "010197");
+    click(dialog, "BitBtn1");
+    EXPECT_EQ(messages(), QStringList{"Datum muß vor 31.12.1996 liegen"});
+    EXPECT_EQ(current_values()[P::Sonst_mieteinnahmen], 0);
+
+    type(dialog, "280296");
+    click(dialog, "BitBtn1");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(current_values()[P::Sonst_mieteinnahmen], 7);
+}
+
+TEST_F(Property, OnlyDepreciationOrInterestBeforeMovingInMarksTheHomeAsSelfUsed) {
+    const struct {
+        const char* field;
+        double before, after;
+    } cases[] = {{"Fedit1", 0, 1}, {"Fedit3", 0, 1}, {"Fedit2", 0, 0}, {"Fedit5", 0, 0}, {"Fedit2", 1, 1}};
+    for (const auto& [field, before, after] : cases) {
+        fall_init();
+        current_values()[P::Selbstgen_haus] = before;
+        will_enter("TBtnBottomDlg14", field, "100", "OKBtn");
+        run_dialog<TBtnBottomDlg14>(nullptr, HomePurchase{"01.01.85"});
+        EXPECT_EQ(current_values()[P::Selbstgen_haus], after) << field;
+    }
+}
+
+TEST_F(Property, TheAllowanceIsForNoMoreChildrenThanTheCaseHas) {
+    person_values[taxpayer][P::Kinder] = 1;
+    person_values[wife][P::Kinder] = 1;
+    TBtnBottomDlg13 dialog(nullptr, {"01.03.96"});
+    open(dialog);
+    enter(dialog, "Fedit6", "2");
+    enter(dialog, "Fedit1", "300000");
+    click(dialog, "OKBtn");
+    EXPECT_EQ(messages(), QStringList{"Sie gaben an, Sie hätten 1.5 Kinder!"});
+    EXPECT_EQ(current_values()[P::Anschpreis], 0);
+
+    type(dialog, "1.5");
+    click(dialog, "OKBtn");
+    EXPECT_EQ(current_values()[P::Ezulage], 2500);
+    EXPECT_EQ(current_values()[P::Kizulage], 2250);
+}
+
+TEST_F(Property, DepreciationIsStoredOnlyWhenItIsPlausible) {
+    const QString question = "Wirklich schon 4 Jahre Afa abgezogen? Kaufdatum=";
+    const struct {
+        QString date, percent;
+        std::optional<QMessageBox::StandardButton> answer;
+        QStringList boxes;
+        bool stored;
+    } cases[] = {
+        {"31.12.92", "100", {}, {}, true},
+        {"01.01.93", "100", QMessageBox::No, {question + "01.01.93"}, false},
+        {"31.12.96", "100", QMessageBox::Yes, {question + "31.12.96"}, true},
+        {"01.01.93", "101", {}, {"Prozent muß 0..100 sein!"}, false},
+        {"31.02.96", "100", {}, {no_date}, false},
+    };
+    for (const auto& [date, percent, answer, boxes, stored] : cases) {
+        SCOPED_TRACE(date.toStdString());
+        fall_init();
+        TForm20 dialog(nullptr, {date});
+        open(dialog);
+        type(dialog, "100000");
+        click(dialog, "CheckBox1");
+        enter(dialog, "Edit3", percent);
+        if (answer)
+            will_answer(*answer);
+        click(dialog, "BitBtn1");
+        EXPECT_EQ(messages(), boxes);
+        EXPECT_EQ(dialog.isVisible(), !stored);
+        EXPECT_EQ(current_values()[P::Afa_insg], stored ? 5000 : 0);
+    }
+}
+
+} // namespace orv
