@@ -47,8 +47,16 @@ int show_box(const QString& text, Severity severity, QMessageBox::StandardButton
 } // namespace
 
 QWidget* front_window() {
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal ? modal : QApplication::activeWindow();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    // Right after a box has closed, no window is active yet.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->testAttribute(Qt::WA_QuitOnClose))
+            return window;
+    }
+    return nullptr;
 }
 
 void show_message(const QString& text, Severity severity, const QString& caption) {

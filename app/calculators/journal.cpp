@@ -31,8 +31,10 @@ QString period_word(double period) {
 
 QStringList input_lines(const Pay& pay) {
     QStringList lines{
-        "Jahr                  :" + column(pay[W::Erm_jahr] + year_code_base) + "  Bruttolohn    :" + column(pay[W::Erm_bruttolohn]),
-        "Zeitraum              :" + period_word(pay[W::Erm_zeitraum]) + "       Steuerklasse  :" + column(pay[W::Erm_steuerklasse]),
+        "Jahr                  :" + column(pay[W::Erm_jahr] + year_code_base) +
+            "  Bruttolohn    :" + column(pay[W::Erm_bruttolohn]),
+        "Zeitraum              :" + period_word(pay[W::Erm_zeitraum]) +
+            "       Steuerklasse  :" + column(pay[W::Erm_steuerklasse]),
     };
     if (pay[W::Erm_kinder] > 0)
         lines << "Kinder                :" + column(pay[W::Erm_kinder]);
@@ -46,7 +48,8 @@ QStringList input_lines(const Pay& pay) {
         lines << "Es besteht keine Rentenversicherungspflicht";
     if (pay[W::Erm_beschr_steuerpflichtig] == 1)
         lines << "Es besteht eine beschränkte Steuerpflicht";
-    lines << "Kirchensteuer         :" + column(pay[W::Erm_kist_prozent]) + "% Krankenkasse % :" + column(pay[W::Erm_kv_prozent]) + "%";
+    lines << "Kirchensteuer         :" + column(pay[W::Erm_kist_prozent]) +
+                 "% Krankenkasse % :" + column(pay[W::Erm_kv_prozent]) + "%";
     return lines;
 }
 
@@ -55,11 +58,16 @@ QStringList result_lines(const Pay& pay) {
         return QString(left_label + column(pay[left]) + right_label + column(pay[right]));
     };
     return {
-        line("Massgeb. Arbeitslohn      :", W::Erm_mass_arbeitslohn, "  Auszahlungsbetrag   :", W::Erm_auszahlung),
-        line("Zu versteuerndes Einkommen:", W::Erm_zu_verst_eink, "  Krankenkasse        :", W::Erm_krankenvers),
-        line("Lohnsteuer                :", W::Erm_lohnsteuer, "  Arbeitslosenvers.   :", W::Erm_arbeitslosenvers),
-        line("Kirchensteuer             :", W::Erm_kirchensteuer, "  Rentenversicherung  :", W::Erm_rentenvers),
-        line("Solidaritätszuschlag      :", W::Erm_solidaritaet, "  Pflegeversicherung  :", W::Erm_pflegevers),
+        line("Massgeb. Arbeitslohn      :", W::Erm_mass_arbeitslohn,
+             "  Auszahlungsbetrag   :", W::Erm_auszahlung),
+        line("Zu versteuerndes Einkommen:", W::Erm_zu_verst_eink,
+             "  Krankenkasse        :", W::Erm_krankenvers),
+        line("Lohnsteuer                :", W::Erm_lohnsteuer,
+             "  Arbeitslosenvers.   :", W::Erm_arbeitslosenvers),
+        line("Kirchensteuer             :", W::Erm_kirchensteuer,
+             "  Rentenversicherung  :", W::Erm_rentenvers),
+        line("Solidaritätszuschlag      :", W::Erm_solidaritaet,
+             "  Pflegeversicherung  :", W::Erm_pflegevers),
     };
 }
 

@@ -15,7 +15,8 @@ JournalHead journal_head;
 
 } // namespace
 
-TForm30::TForm30(QWidget* opener) : SideCalculator(opener, "Ermittlung der Lohnabzüge", calculator_help, ermitt_berechnen) {
+TForm30::TForm30(QWidget* opener)
+    : SideCalculator(opener, "Ermittlung der Lohnabzüge", calculator_help, ermitt_berechnen) {
     side_by_side({[this] { input_column(); }, [this] { result_column(); }});
 
     clear_button();
@@ -27,9 +28,13 @@ TForm30::TForm30(QWidget* opener) : SideCalculator(opener, "Ermittlung der Lohna
 
 void TForm30::input_column() {
     radio_group("Zeitraum", W::Erm_zeitraum, Help{227},
-                {{"RadioButton1", "Jahr", 1}, {"RadioButton2", "Monat", 2}, {"RadioButton3", "Woche", 3}, {"RadioButton4", "Tag", 4}},
+                {{"RadioButton1", "Jahr", 1},
+                 {"RadioButton2", "Monat", 2},
+                 {"RadioButton3", "Woche", 3},
+                 {"RadioButton4", "Tag", 4}},
                 Qt::Horizontal);
-    radio_group("Jahr", W::Erm_jahr, Help{228}, {{"RadioButton5", "1996", 6}, {"RadioButton6", "1997", 7}}, Qt::Horizontal);
+    radio_group("Jahr", W::Erm_jahr, Help{228}, {{"RadioButton5", "1996", 6}, {"RadioButton6", "1997", 7}},
+                Qt::Horizontal);
     amount("Fedit1", "Bruttolohn", W::Erm_bruttolohn, Help{229});
     amount("Fedit2", "Steuerfreibetrag", W::Erm_freibetrag, Help{230});
     number_list("ComboBox1", "Steuerklasse", W::Erm_steuerklasse, Help{231}, numbers(1, 6));
@@ -60,7 +65,9 @@ void TForm30::result_column() {
     text("Sedit1", "Name", journal_head.name, Help{240});
     text("Sedit2", "Zahlungsmonat/Jahr", journal_head.payment_month, Help{240});
     radio_group("Journal", W::Erm_journal, Help{240},
-                {{"RadioButton7", "Kein", no_journal}, {"RadioButton8", "Datei erm.jou", journal_file}, {"RadioButton9", "Drucken", journal_printer}},
+                {{"RadioButton7", "Kein", no_journal},
+                 {"RadioButton8", "Datei erm.jou", journal_file},
+                 {"RadioButton9", "Drucken", journal_printer}},
                 Qt::Horizontal);
 }
 
@@ -83,8 +90,9 @@ void TForm30::vorbereiten() {
 }
 
 void TForm30::clear_inputs() {
-    for (const W input : {W::Erm_bruttolohn, W::Erm_freibetrag, W::Erm_kinder, W::Erm_versorgungsbezuege,
-                          W::Erm_vermw_leistungen, W::Erm_ueber_64, W::Erm_beschr_steuerpflichtig, W::Erm_journal})
+    for (const W input :
+         {W::Erm_bruttolohn, W::Erm_freibetrag, W::Erm_kinder, W::Erm_versorgungsbezuege,
+          W::Erm_vermw_leistungen, W::Erm_ueber_64, W::Erm_beschr_steuerpflichtig, W::Erm_journal})
         zusatz_values[input] = 0;
     journal_head = {};
 }

@@ -9,11 +9,14 @@ TBtnBottomDlg11::TBtnBottomDlg11(QWidget* opener)
     side_by_side({
         [this] {
             radio_group("Familienstand", W::Vors_familienstand, Help{243},
-                        {{"RadioButton1", "Ledig", 1}, {"RadioButton2", "Verheiratet", 2}, {"RadioButton3", "Witwensplitting", 3}},
+                        {{"RadioButton1", "Ledig", 1},
+                         {"RadioButton2", "Verheiratet", 2},
+                         {"RadioButton3", "Witwensplitting", 3}},
                         Qt::Horizontal);
         },
         [this] {
-            radio_group("Jahr", W::Vors_jahr, Help{242}, {{"RadioButton4", "1996", 6}, {"RadioButton5", "1997", 7}}, Qt::Horizontal);
+            radio_group("Jahr", W::Vors_jahr, Help{242},
+                        {{"RadioButton4", "1996", 6}, {"RadioButton5", "1997", 7}}, Qt::Horizontal);
         },
     });
     side_by_side({[this] { taxpayer_column(); }, [this] { wife_column(); }});
@@ -40,7 +43,9 @@ void TBtnBottomDlg11::taxpayer_column() {
     amount("Fedit5", "Versorgungsbezüge", W::Vors_versorgung_stpfl, Help{233});
     amount("Fedit7", "AN. Anteil Sozialvers.", W::Vors_an_anteil_stpfl, Help{248});
     radio_group("Arbeitgeberanteil/Sozvers", W::Vors_ag_anteil_stpfl, Help{128},
-                {{"RadioButton10", "Erhalten", 1}, {"RadioButton11", "Beamter,Rentner", 0}, {"RadioButton12", "Keine Rentenvers.Pflicht", -1}});
+                {{"RadioButton10", "Erhalten", 1},
+                 {"RadioButton11", "Beamter,Rentner", 0},
+                 {"RadioButton12", "Keine Rentenvers.Pflicht", -1}});
 }
 
 void TBtnBottomDlg11::wife_column() {
@@ -52,7 +57,9 @@ void TBtnBottomDlg11::wife_column() {
     amount("Fedit6", "Versorgungsbezüge", W::Vors_versorgung_ehefrau, Help{233});
     amount("Fedit8", "AN.Anteil Sozialvers.", W::Vors_an_anteil_ehefrau, Help{248});
     radio_group("Arbeitgeberantei/Sozvers", W::Vors_ag_anteil_ehefrau, Help{128},
-                {{"RadioButton13", "Erhalten", 1}, {"RadioButton14", "Beamte,Rentn.", 0}, {"RadioButton15", "Keine Rentenvers.Pflicht", -1}});
+                {{"RadioButton13", "Erhalten", 1},
+                 {"RadioButton14", "Beamte,Rentn.", 0},
+                 {"RadioButton15", "Keine Rentenvers.Pflicht", -1}});
 }
 
 void TBtnBottomDlg11::vorbereiten() {

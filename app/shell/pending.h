@@ -16,11 +16,6 @@ struct PendingWindow : QDialog {
     explicit PendingWindow(QWidget*) { not_connected(); }
 };
 
-using TForm3 = PendingWindow;
-inline int eingabe_ergebnis = 0;
-using TTabbedNotebookDlg = PendingWindow;
-using TForm30 = PendingWindow;
-using TBtnBottomDlg11 = PendingWindow;
 using TBtnBottomDlg10 = PendingWindow;
 using TBtnBottomDlg12 = PendingWindow;
 

@@ -39,7 +39,7 @@ void draw_sheet(QPainter& painter, const Tints& tints, double angle, QPointF off
     painter.save();
     painter.translate(offset);
     painter.rotate(angle);
-    painter.setPen(QPen(tints.ink(0.24F), 1.2));
+    painter.setPen(QPen(tints.ink(0.3F), 0));
     painter.setBrush(paper);
     painter.drawRoundedRect(sheet, 7, 7);
     painter.restore();

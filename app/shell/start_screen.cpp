@@ -15,6 +15,7 @@ namespace {
 
 /// The tiles fill the first column, leave this many free, and fill the rest.
 constexpr int free_columns = 8;
+constexpr double opacity_on_dark = 0.4;
 
 QPixmap load_bitmap(const QString& name) {
     QPixmap bitmap;
@@ -71,6 +72,8 @@ void StartScreen::bitmap_malen(const QPixmap& bitmap) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (palette().window().color().lightness() < palette().windowText().color().lightness())
+        painter.setOpacity(opacity_on_dark);
     painter.drawTiledPixmap(0, 0, bitmap.width(), height(), bitmap);
     if (const int right = (1 + free_columns) * bitmap.width(); right < width())
         painter.drawTiledPixmap(right, 0, width() - right, height(), bitmap);

@@ -1,11 +1,17 @@
 #include "app/shell/unit2.h"
 
+#include "app/calculators/zvermit.h"
+#include "app/calculators/zvvors.h"
 #include "app/cases/cases.h"
 #include "app/cases/file_dialogs.h"
+#include "app/printing/text_printing.h"
+#include "app/settings/zvconf.h"
 #include "app/shell/password.h"
 #include "app/shell/pending.h"
+#include "app/shell/report_view.h"
 #include "app/shell/start_screen.h"
 #include "app/store/case_store.h"
+#include "input/form/unit3.h"
 #include "orvcalc/orvcalc.h"
 #include "platform/application.h"
 #include "platform/calculator.h"
@@ -18,47 +24,19 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QStyle>
 
 namespace orv {
 namespace {
 
 constexpr QSize window_size(900, 660);
-constexpr int report_margin = 12;
-constexpr double report_font_scale = 1.2;
+constexpr QSize room_for_frame(10, 40);
 constexpr Help input_example{274};
 
 const QString no_case = QStringLiteral("Kein Fall");
-
-/// A read-only fixed-pitch text that is never narrower than a report line.
-class ReportView : public QPlainTextEdit {
-public:
-    ReportView() {
-        QFont fixed_pitch("Courier New");
-        fixed_pitch.setStyleHint(QFont::TypeWriter);
-        fixed_pitch.setPointSizeF(fontInfo().pointSizeF() * report_font_scale);
-        setFont(fixed_pitch);
-        setObjectName("memo1");
-        setStatusTip("Ergebnisse");
-        setAccessibleName(statusTip());
-        setReadOnly(true);
-        setLineWrapMode(NoWrap);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        document()->setDocumentMargin(report_margin);
-    }
-
-    QSize minimumSizeHint() const override {
-        const int line = fontMetrics().horizontalAdvance(QString(report_line_size, '0'));
-        const int around =
-            2 * (report_margin + frameWidth()) + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        return {line + around, QPlainTextEdit::minimumSizeHint().height()};
-    }
-};
 
 } // namespace
 
@@ -87,7 +65,7 @@ TForm2::TForm2()
     statusBar()->addWidget(status_line_, 1);
 
     show_start_screen();
-    resize(window_size.boundedTo(screen()->availableSize()));
+    resize(window_size.boundedTo(screen()->availableSize() - room_for_frame));
     move(0, 0);
 }
 
@@ -175,7 +153,7 @@ void TForm2::add_start_tools() {
     bar.add_button("SpeedButton6", Glyph::example, "Eingabebeispiel", [] { show_help(input_example); });
     bar.add_button("SpeedButton7", Glyph::quit, "Orvanta Verlassen", [this] { close(); });
     bar.add_gap();
-    bar.add_button("SpeedButton5", Glyph::printer_setup, "Druckereinstellung", not_connected);
+    bar.add_button("SpeedButton5", Glyph::printer_setup, "Druckereinstellung", set_up_printer);
     bar.add_button("SpeedButton9", Glyph::calculator, "Taschenrechner", rechner_starten);
 }
 
@@ -193,7 +171,7 @@ void TForm2::add_result_tools() {
     bar.add_button("SpeedButton14", Glyph::show_input, "Eingabedaten zeigen", command(&TForm2::show_listing));
     bar.add_button("SpeedButton13", Glyph::show_results, "Ergebnisse zeigen", command(&TForm2::show_report));
     bar.add_gap();
-    bar.add_button("SpeedButton15", Glyph::printer_setup, "Druckereinstellung", not_connected);
+    bar.add_button("SpeedButton15", Glyph::printer_setup, "Druckereinstellung", set_up_printer);
     bar.add_button("SpeedButton16", Glyph::calculator, "Taschenrechner", rechner_starten);
 }
 
@@ -241,7 +219,7 @@ void TForm2::change_stored_case() {
 
 void TForm2::edit_case() {
     launch<TForm3>();
-    if (eingabe_ergebnis != 1)
+    if (!eingabe_ergebnis)
         return;
     fall_geaendert = true;
     Berechne_Zeige();
@@ -265,11 +243,11 @@ void TForm2::save_shown_data() {
     const QString extension = ausgabe_modus == AusgabeModus::listing ? "ein" : "aus";
     const auto path = choose_file_to_write({"Memo-Daten abspeichern", {"aus", "ein"}, extension});
     if (path && check_ueberschreiben(*path))
-        replace_file(*path, encode(shown_lines_.join("\r\n") + "\r\n", CodePage::ansi));
+        replace_file(*path, encode(memo_->lines().join("\r\n") + "\r\n", CodePage::ansi));
 }
 
 void TForm2::print_shown_data() {
-    not_connected();
+    print_lines(fall_name, memo_->lines());
 }
 
 /// The forms print the results in the store, which the result view leaves as they were.
@@ -305,8 +283,7 @@ bool TForm2::Berechne_Zeige() {
         show_message("realloc ca !!" + QString::number(line_count), Severity::error);
         return false;
     }
-    shown_lines_ = report_lines();
-    memo_->setPlainText(shown_lines_.join('\n'));
+    memo_->show_lines(report_lines());
     show_face(Face::result_view);
     memo_->setFocus();
     return true;

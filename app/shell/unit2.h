@@ -6,10 +6,10 @@
 #include <QMainWindow>
 
 class QLabel;
-class QPlainTextEdit;
 
 namespace orv {
 
+class ReportView;
 class StartScreen;
 
 /// The main window. Its two faces are the start screen and the result view, which always shows the
@@ -64,10 +64,9 @@ private:
     ToolBar* start_tools_;
     ToolBar* result_tools_;
     StartScreen* start_screen_;
-    QPlainTextEdit* memo_;
+    ReportView* memo_;
     QLabel* status_line_;
     bool hints_begun_ = false;
-    QStringList shown_lines_;
     QList<QMenu*> start_screen_menus_;
     QMenu* output_menu_ = nullptr;
     QAction* listing_item_ = nullptr;

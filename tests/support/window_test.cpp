@@ -171,14 +171,18 @@ bool WindowTest::eventFilter(QObject* watched, QEvent* event) {
 
 void WindowTest::answer(QMessageBox& box) {
     messages_ << box.text();
+    if (box.buttons().size() > 1 && !answers_.empty() && answers_.front() == QMessageBox::Escape) {
+        answers_.pop_front();
+        return press(box, Qt::Key_Escape);
+    }
     QAbstractButton* button = box.buttons().last();
     if (box.buttons().size() > 1) {
         QAbstractButton* chosen = answers_.empty() ? nullptr : box.button(answers_.front());
         EXPECT_TRUE(chosen) << "no answer to: " << box.text().toStdString();
-        if (chosen) {
-            button = chosen;
-            answers_.pop_front();
-        }
+        if (!chosen)
+            return press(box, Qt::Key_Escape);
+        button = chosen;
+        answers_.pop_front();
     }
     click(*button);
 }

@@ -86,9 +86,17 @@ TEST_F(WageDeductions, EveryInputReachesItsSlot) {
 
 TEST_F(WageDeductions, ResultsFollowTheKeysAndTheJournalRecordsThem) {
     enter_pay();
-    expect_shown(dialog, {{"Fedit7", "5000"}, {"Fedit8", "2776.95"}, {"Fedit9", "54000"}, {"Fedit10", "335"},
-                          {"Fedit11", "1032.66"}, {"Fedit12", "162.5"}, {"Fedit13", "92.94"}, {"Fedit14", "480"},
-                          {"Fedit15", "77.45"}, {"Fedit16", "42.5"}, {"Fedit5", "0"}});
+    expect_shown(dialog, {{"Fedit7", "5000"},
+                          {"Fedit8", "2776.95"},
+                          {"Fedit9", "54000"},
+                          {"Fedit10", "335"},
+                          {"Fedit11", "1032.66"},
+                          {"Fedit12", "162.5"},
+                          {"Fedit13", "92.94"},
+                          {"Fedit14", "480"},
+                          {"Fedit15", "77.45"},
+                          {"Fedit16", "42.5"},
+                          {"Fedit5", "0"}});
     enter(dialog, "Sedit1", "Müller");
     enter(dialog, "Sedit2", "Mai 96");
     click(dialog, "SpeedButton5");
@@ -118,7 +126,8 @@ TEST_F(WageDeductions, TheJournalNamesOnlyTheCircumstancesThatApply) {
     EXPECT_EQ(decode(read_file(journal), CodePage::ansi).split("\r\n").mid(4, 6),
               QStringList({"Kinder                :      2.00", "Versorgungsbezüge     :    300.00",
                            "Vermögenswirks. Leist.:     78.00", "Alter                 : Über 64 Jahre",
-                           "Es besteht keine Rentenversicherungspflicht", "Es besteht eine beschränkte Steuerpflicht"}));
+                           "Es besteht keine Rentenversicherungspflicht",
+                           "Es besteht eine beschränkte Steuerpflicht"}));
 }
 
 TEST_F(WageDeductions, BothJournalsShareOneFileWithoutOverwritingEachOther) {
@@ -143,7 +152,8 @@ TEST_F(WageDeductions, AJournalThatCannotBeWrittenIsReported) {
     QFile::remove(journal);
     QDir().mkdir(journal);
     click(dialog, "SpeedButton5");
-    EXPECT_EQ(messages(), QStringList({"Kann in Datei erm.jou nicht schreiben", "Kann Datei " + journal + " nicht öffnen"}));
+    EXPECT_EQ(messages(), QStringList({"Kann in Datei erm.jou nicht schreiben",
+                                       "Kann Datei " + journal + " nicht öffnen"}));
 }
 
 TEST_F(WageDeductions, TheJournalAndThePageArePrinted) {
@@ -156,7 +166,10 @@ TEST_F(WageDeductions, TheJournalAndThePageArePrinted) {
     click(dialog, "RadioButton9");
     will_choose_file(temp_path("journal.pdf"));
     click(dialog, "SpeedButton5");
-    EXPECT_TRUE(read_pdf(temp_path("journal.pdf")).at(0).lines().contains("Lohnsteuer : 1032.66 Arbeitslosenvers. : 162.50"));
+    EXPECT_TRUE(read_pdf(temp_path("journal.pdf"))
+                    .at(0)
+                    .lines()
+                    .contains("Lohnsteuer : 1032.66 Arbeitslosenvers. : 162.50"));
     EXPECT_FALSE(QFile::exists(journal));
 
     will_choose_file(temp_path("seite.pdf"));
@@ -176,7 +189,11 @@ TEST_F(WageDeductions, ReopeningKeepsThePayAndClearingDropsIt) {
 
     TForm30 reopened(nullptr);
     open(reopened);
-    expect_shown(reopened, {{"Fedit1", "6649.63"}, {"Sedit1", "Müller"}, {"ComboBox1", "3"}, {"ComboBox3", "9"}, {"Fedit6", "13.4"}});
+    expect_shown(reopened, {{"Fedit1", "6649.63"},
+                            {"Sedit1", "Müller"},
+                            {"ComboBox1", "3"},
+                            {"ComboBox3", "9"},
+                            {"Fedit6", "13.4"}});
     click(reopened, "SpeedButton1");
     expect_shown(reopened, {{"Fedit1", "0"}, {"Sedit1", ""}, {"Fedit8", "0"}});
 }
@@ -206,10 +223,12 @@ TEST_F(ProvidentExpenses, ResultsFollowTheKeysUntilTheDataAreCleared) {
     enter(dialog, "Fedit9", "500");
     expect_shown(dialog, {{"Fedit11", "1500"}, {"Fedit12", "3888"}, {"Fedit13", "2388"}, {"Fedit14", "199"}});
 
-    for (const char* button : {"RadioButton2", "RadioButton5", "RadioButton7", "RadioButton12", "SpeedButton1"})
+    for (const char* button :
+         {"RadioButton2", "RadioButton5", "RadioButton7", "RadioButton12", "SpeedButton1"})
         click(dialog, button);
     expect_shown(dialog, {{"Fedit1", "0"}, {"Fedit9", "0"}, {"Fedit12", "0"}});
-    for (const char* button : {"RadioButton1", "RadioButton4", "RadioButton6", "RadioButton10", "RadioButton13"})
+    for (const char* button :
+         {"RadioButton1", "RadioButton4", "RadioButton6", "RadioButton10", "RadioButton13"})
         EXPECT_TRUE(is_checked(button)) << button;
 }
 

@@ -1,0 +1,193 @@
+#include "app/cases/cases.h"
+
+#include "app/store/case_file.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "tests/support/case_test.h"
+
+#include <QDir>
+#include <QFileSystemModel>
+
+#include <sys/resource.h>
+
+namespace orv {
+namespace {
+
+using testing::ElementsAre;
+
+const QString save_question = "Fall geändert- Abspeichern?";
+
+QString overwrite_question(const QString& path) {
+    return "Datei " + path + " gibt es bereits - Überschreiben?";
+}
+
+StoredCase case_in_store() {
+    return {person_values, case_texts};
+}
+
+/// Starts with a new case that has been changed.
+class Cases : public CaseTest {
+protected:
+    Cases() {
+        kein_fall("Neuer Fall");
+        new_case = case_in_store();
+        person_values[wife][P::Gewerbe_gewinn] = 425.01;
+        case_texts[T::User_name] = "Müller";
+        typed_case = case_in_store();
+        fall_geaendert = true;
+    }
+
+    QString file(const QString& name, const QByteArray& bytes) {
+        replace_file(temp_path(name), bytes);
+        return temp_path(name);
+    }
+
+    void expect_still_unsaved() {
+        EXPECT_TRUE(fall_geaendert);
+        EXPECT_EQ(fall_name, "Neuer Fall");
+        EXPECT_EQ(case_in_store(), typed_case);
+    }
+
+    StoredCase new_case;
+    StoredCase typed_case;
+};
+
+TEST_F(Cases, SavesAndReadsUnderAPathOfAnyLength) {
+    const QString directory = temp_path(QString(120, u'ä'));
+    ASSERT_TRUE(QDir().mkdir(directory));
+    will_answer(QMessageBox::Yes);
+    will_choose_file(directory + "/Familie Müller 1996");
+    EXPECT_TRUE(check_geaendert());
+    EXPECT_THAT(messages(), ElementsAre(save_question));
+    EXPECT_FALSE(fall_geaendert);
+    EXPECT_EQ(fall_name, "Familie Müll");
+    EXPECT_EQ(read_file(directory + "/Familie Müller 1996.s96"), format_case_file(typed_case));
+
+    kein_fall("Kein Fall");
+    will_choose_file("Familie Müller 1996.s96");
+    EXPECT_TRUE(fall_einlesen("Titel"));
+    EXPECT_EQ(fall_name, "Familie Müll");
+    EXPECT_EQ(format_case_file(case_in_store()), format_case_file(typed_case));
+}
+
+TEST_F(Cases, NoGivesTheChangesUpAndIsAskedOnce) {
+    will_answer(QMessageBox::No);
+    EXPECT_TRUE(check_geaendert());
+    EXPECT_TRUE(check_geaendert());
+    EXPECT_THAT(messages(), ElementsAre(save_question));
+}
+
+TEST_F(Cases, EscOnTheQuestionIsNotANo) {
+    will_answer(QMessageBox::Escape);
+    EXPECT_FALSE(check_geaendert());
+    EXPECT_THAT(messages(), ElementsAre(save_question));
+    expect_still_unsaved();
+}
+
+TEST_F(Cases, ACancelledOrRefusedSaveKeepsTheChanges) {
+    will_answer(QMessageBox::Yes);
+    will_handle({}, [](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Fall:Neuer Fall abspeichern");
+        press(dialog, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(check_geaendert());
+    expect_still_unsaved();
+
+    const QString path = file("alt.s96", "alt");
+    will_answer(QMessageBox::Yes);
+    will_choose_file(path);
+    will_answer(QMessageBox::No);
+    EXPECT_FALSE(check_geaendert());
+    expect_still_unsaved();
+    EXPECT_EQ(read_file(path), "alt");
+    EXPECT_THAT(messages(), ElementsAre(save_question, save_question, overwrite_question(path)));
+}
+
+TEST_F(Cases, ASaveThatFailsAtAnyByteLeavesTheOldFile) {
+    const QString path = file("alt.s96", "alt");
+    const QStringList files_before = QDir(temp_path()).entryList();
+    const auto size = static_cast<rlim_t>(format_case_file(typed_case).size());
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+
+    for (const rlim_t room : {rlim_t{0}, rlim_t{1}, size / 2, size - 1}) {
+        will_answer(QMessageBox::Yes);
+        const rlimit tight{room, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const bool finished = run_guarded([&] { do_save(path); });
+        setrlimit(RLIMIT_FSIZE, &usual);
+
+        EXPECT_FALSE(finished) << room;
+        EXPECT_THAT(messages(),
+                    ElementsAre(overwrite_question(path), "Kann in Datei " + path + " nicht schreiben"));
+        EXPECT_EQ(read_file(path), "alt");
+        EXPECT_EQ(QDir(temp_path()).entryList(), files_before);
+        expect_still_unsaved();
+    }
+}
+
+TEST_F(Cases, AFileThatCannotBeUsedChangesNothing) {
+    const QString missing = temp_path("fehlt.s96");
+    const QString tiny = file("klein.s96", "1 2\r\n");
+    for (const QString& path : {QString(), missing, tiny}) {
+        will_choose_file(path);
+        EXPECT_FALSE(fall_einlesen("Titel"));
+    }
+    EXPECT_THAT(messages(),
+                ElementsAre("Datei:" + missing + " gibt es nicht", "Datei " + tiny + " fehlerhaft! 0"));
+
+    will_choose_file(file("kaputt.s96", QByteArray("1 2\r\n").repeated(600) + "1 nan\r\n"));
+    EXPECT_THROW(fall_einlesen("Titel"), Error);
+    expect_still_unsaved();
+}
+
+TEST_F(Cases, AShortFileIsUsedAndTakesNothingFromTheCaseBefore) {
+    kinder_mit_ausbildungsfreibetrag = 2;
+    person_results[wife][S::Eink_gewerbebetrieb] = 425;
+    const QString path = file("kurz.s96", QByteArray("1 2\r\n").repeated(20));
+    will_choose_file(path);
+    EXPECT_TRUE(fall_einlesen("Titel"));
+
+    std::fill_n(new_case.values[taxpayer].cells.begin(), 20, 1);
+    std::fill_n(new_case.values[wife].cells.begin(), 20, 2);
+    EXPECT_EQ(case_in_store(), new_case);
+    EXPECT_EQ(person_results[wife][S::Eink_gewerbebetrieb], 0);
+    EXPECT_EQ(kinder_mit_ausbildungsfreibetrag, 0);
+    EXPECT_EQ(fall_name, "kurz.s96");
+    EXPECT_THAT(messages(), ElementsAre("Datei " + path + " fehlerhaft! 20"));
+}
+
+TEST_F(Cases, ConvertsInEitherLetterCase) {
+    StoredCase adapted = typed_case;
+    adapt_previous_year(adapted);
+    ASSERT_NE(adapted, typed_case);
+    for (const auto& [old_name, new_name] :
+         {std::pair("fall1.s95", "fall1.s96"), {"FALL2.S95", "FALL2.S96"}}) {
+        will_choose_file(file(old_name, format_case_file(typed_case)));
+        EXPECT_TRUE(filekopieren());
+        EXPECT_EQ(fall_name, new_name);
+        EXPECT_EQ(read_file(temp_path(new_name)), format_case_file(adapted));
+        EXPECT_EQ(read_file(temp_path(old_name)), format_case_file(typed_case));
+    }
+
+    will_handle({}, [](QWidget& dialog) {
+        EXPECT_THAT(dialog.findChild<QFileSystemModel*>()->nameFilters(), ElementsAre("*.s95", "*.S95"));
+        press(dialog, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(filekopieren());
+}
+
+TEST_F(Cases, AConversionThatMayNotOverwriteAsksForAnotherFile) {
+    const QString taken = file("fall.s96", "alt");
+    will_choose_file(file("fall.s95", format_case_file(typed_case)));
+    will_answer(QMessageBox::No);
+    will_choose_file(temp_path("anders"));
+    EXPECT_TRUE(filekopieren());
+    EXPECT_THAT(messages(), ElementsAre(overwrite_question(taken)));
+    EXPECT_EQ(read_file(taken), "alt");
+    EXPECT_EQ(read_file(temp_path("anders.s96")), format_case_file(case_in_store()));
+}
+
+} // namespace
+} // namespace orv

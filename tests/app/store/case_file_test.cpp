@@ -1,0 +1,165 @@
+#include "app/store/case_file.h"
+
+#include "platform/error.h"
+#include "tests/support/window_test.h"
+
+namespace orv {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// Defaults that no file in these tests holds, so that they show wherever a file supplied nothing.
+StoredCase marked_defaults() {
+    StoredCase stored;
+    for (PersonValues& person : stored.values)
+        person.cells.fill(-1);
+    stored.texts.cells.fill("Vorgabe");
+    return stored;
+}
+
+StoredCase read(const QByteArray& bytes) {
+    return case_of(parse_case_file(bytes, "fall.s96").value(), marked_defaults());
+}
+
+/// Tokens that count from 0.
+QByteArray counting_tokens(int count) {
+    QByteArray bytes;
+    for (int token = 0; token < count; ++token)
+        bytes += QByteArray::number(token) + ' ';
+    return bytes;
+}
+
+TEST(CaseFile, IsWrittenByteForByte) {
+    StoredCase stored;
+    stored.values[taxpayer].cells[0] = 0.004;
+    stored.values[wife].cells[0] = -3;
+    stored.values[taxpayer][P::Gewerbe_gewinn] = 425.01;
+    stored.values[wife].cells[659] = 12.5;
+    stored.texts[T::User_name] = "  äöüßÄÖÜ am Hang ";
+    stored.texts[T::Alter_em] = " ";
+    stored.texts[T::Salter_ef] = "a\r\nb";
+
+    const QByteArray zeros = "0 0\r\n";
+    EXPECT_EQ(format_case_file(stored), "0 -3\r\n" + zeros.repeated(69) + "425.01 0\r\n" +
+                                            zeros.repeated(588) +
+                                            "0 12.5\r\n\x84\x94\x81\xe1\x8e\x99\x9a@am@Hang@\r\n" +
+                                            QByteArray("_\r\n").repeated(75) + "a@@b\r\n");
+}
+
+TEST(CaseFile, GivesBackEverySlotWithEitherLineEnd) {
+    StoredCase stored;
+    for (std::size_t slot = 0; slot < slot_count<P>; ++slot) {
+        stored.values[taxpayer].cells[slot] = static_cast<double>(slot * 65701) / 100;
+        stored.values[wife].cells[slot] = -static_cast<double>(slot);
+    }
+    // A field takes more digits than make sense; the file must stay readable all the same.
+    stored.values[taxpayer][P::Gewerbe_gewinn] = 1e100;
+    for (std::size_t index = 0; index < slot_count<T>; ++index)
+        stored.texts.cells[index] = index % 10 == 9 ? " " : "Straße_é " + QString::number(index);
+
+    QByteArray bytes = format_case_file(stored);
+    EXPECT_EQ(read(bytes), stored);
+    EXPECT_EQ(read(bytes + "further\r\nlines\r\n\x1a"), stored);
+    EXPECT_EQ(read(bytes.replace("\r\n", "\n")), stored);
+}
+
+TEST(CaseFile, ReadsTheOlderTokenFormat) {
+    const QByteArray texts = "M\x81ller@Hans 010170 _ " + QByteArray(40, 'x') + ' ';
+    const QByteArray bytes = counting_tokens(1320) + texts + counting_tokens(72) + "last";
+    const StoredCase stored = read(bytes);
+
+    EXPECT_EQ(stored.values[taxpayer][P::Gewerbe_gewinn], 140);
+    EXPECT_EQ(stored.values[wife].cells[659], 1319);
+    EXPECT_EQ(stored.texts[T::User_name], "Müller Hans");
+    EXPECT_EQ(stored.texts[T::Alter_em], "01.01.70");
+    EXPECT_EQ(stored.texts[T::Alter_ef], " ");
+    EXPECT_EQ(stored.texts[T::Reserviert], QString(30, 'x'));
+    EXPECT_EQ(stored.texts[T::Salter_ef], "last");
+    EXPECT_FALSE(parse_case_file(bytes, {})->breaks_off_after);
+    EXPECT_EQ(read(bytes + " further tokens "), stored);
+}
+
+TEST(CaseFile, AShortFileIsCountedAndFilledUpWithDefaults) {
+    const QByteArray line = "7 8\r\n";
+    const struct {
+        QByteArray bytes;
+        std::optional<qsizetype> count;
+        std::size_t first_default_slot;
+    } files[] = {
+        {line.repeated(100), 100, 100},     {line.repeated(100) + "7", 100, 100},
+        {line.repeated(659), 659, 659},     {line.repeated(660) + "Name\r\n", std::nullopt, 660},
+        {counting_tokens(700), 700, 350},   {counting_tokens(100) + ' ' + counting_tokens(1297), 100, 50},
+        {counting_tokens(1396), 1396, 660}, {QByteArray("1 ").repeated(40), 40, 20},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.bytes.size());
+        EXPECT_EQ(parse_case_file(file.bytes, {})->breaks_off_after, file.count);
+        const StoredCase stored = read(file.bytes);
+        for (const PersonValues& person : stored.values)
+            EXPECT_EQ(std::ranges::find(person.cells, -1) - person.cells.begin(), file.first_default_slot);
+        EXPECT_EQ(stored.texts[T::Salter_ef], "Vorgabe");
+    }
+    EXPECT_FALSE(parse_case_file(line.repeated(16).chopped(1), {}));
+}
+
+TEST(CaseFile, WhatIsNoNumberIsAnErrorThatNamesItsPlace) {
+    const QByteArray lines = QByteArray("0 0\r\n").repeated(20);
+    for (const char* bad : {"1 x", "x 1", "12", "", "1,5 0", "nan 0", "0 inf", "1e999 0", "1 2 3"}) {
+        EXPECT_THAT([&] { read(lines + bad + "\r\n" + lines); },
+                    ThrowsMessage<Error>(HasSubstr("fall.s96, Zeile 21: \"" + std::string(bad) + '"')));
+    }
+    EXPECT_THAT([] { read(counting_tokens(50) + "nan 1 "); },
+                ThrowsMessage<Error>(HasSubstr("Wert 51: \"nan\"")));
+}
+
+TEST(CaseFile, RepairsOnlyDatesOfSixDigitsAndBlankDates) {
+    const std::pair<QString, QString> dates[] = {
+        {"250487", "25.04.87"}, {"25.04.87", "25.04.87"}, {"1.1.70", "1.1.70"},
+        {"Ostern", "Ostern"},   {"2504871", "2504871"},   {"  .  .  ", "  .  .  "},
+    };
+    for (const auto& [written, expected] : dates) {
+        StoredCase stored;
+        stored.texts.cells.fill(written);
+        stored.texts[T::Kontonummer] = "123456";
+        const StoredCase repaired = read(format_case_file(stored));
+        for (const std::size_t index : {1, 2, 15, 18, 21, 28, 31, 32, 73, 74})
+            EXPECT_EQ(repaired.texts.cells[index], expected) << index;
+        EXPECT_EQ(repaired.texts[T::Kontonummer], "123456");
+    }
+}
+
+TEST(CaseFile, AdaptsACaseOfThePreviousYear) {
+    StoredCase stored;
+    auto& husband = stored.values[taxpayer].cells;
+    auto& spouse = stored.values[wife].cells;
+    husband[5] = 2;
+    spouse[5] = 1;
+    husband[208] = spouse[208] = 300;
+    spouse[211] = 40000;
+    spouse[112] = 50000;
+    spouse[113] = 80;
+
+    StoredCase expected = stored;
+    std::fill_n(&expected.values[taxpayer].cells[19], 12, 2.5);
+    for (PersonValues& person : expected.values) {
+        person.cells[352] = 12;
+        person.cells[208] = 0;
+    }
+    expected.values[taxpayer].cells[237] = 1;
+    expected.values[wife].cells[237] = 2;
+    expected.values[wife].cells[114] = 560;
+    expected.texts.cells[73] = expected.texts.cells[74] = "21.04.95";
+
+    adapt_previous_year(stored);
+    EXPECT_EQ(format_case_file(stored), format_case_file(expected));
+}
+
+TEST(CaseFile, TheConvertedPathChangesOnlyTheFinalExtension) {
+    EXPECT_EQ(converted_path("/faelle/FALL1.S95"), "/faelle/FALL1.S96");
+    EXPECT_EQ(converted_path("/alt.S95/fall1.s95"), "/alt.S95/fall1.s96");
+    EXPECT_EQ(converted_path("/alt.s95/fall1.s96"), std::nullopt);
+}
+
+} // namespace
+} // namespace orv
