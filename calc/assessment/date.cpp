@@ -1,6 +1,7 @@
 #include "calc/assessment/date.h"
 
 #include "calc/amounts.h"
+#include "calc/characters.h"
 
 namespace orv::calc {
 namespace {

@@ -21,8 +21,4 @@ struct Date {
 /// Reads "ttmmjj" or "tt.mm.jj"; nothing if the text is no valid date.
 std::optional<Date> parse_date(std::string_view text);
 
-constexpr bool is_digit(char character) {
-    return character >= '0' && character <= '9';
-}
-
 } // namespace orv::calc

@@ -4,6 +4,7 @@
 #include "calc/assessment/extraordinary_burdens.h"
 #include "calc/assessment/home_ownership.h"
 #include "calc/assessment/statutory_amounts.h"
+#include "calc/characters.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,6 +3,8 @@
 #include "calc/assessment/provident_expenses.h"
 #include "calc/boundary/exchange.h"
 #include "calc/message_box.h"
+#include "calc/report/report.h"
+#include "calc/wage_tax/wage_tax.h"
 
 #include <orvcalc/orvcalc.h>
 
@@ -13,8 +15,9 @@ using namespace orv::calc;
 
 namespace {
 
-/// All that the library keeps between calls.
+// All that the library keeps between calls.
 Household household;
+Journal journal;
 
 } // namespace
 
@@ -47,10 +50,16 @@ std::int16_t YKINDER(ORVCALC_CASE_PARAMETERS) {
     return 0;
 }
 
-void YSTEUERBER(ORVCALC_CASE_PARAMETERS, std::int16_t*, std::int16_t, std::int16_t) {
+void YSTEUERBER(ORVCALC_CASE_PARAMETERS, std::int16_t* line_limit, std::int16_t listing_flag,
+                std::int16_t compute_only) {
     arrays_from_caller(CALLER_ARRAYS(texts), household);
     calc_run(household);
     arrays_to_caller(household, CALLER_ARRAYS(nullptr));
+    if (compute_only == 1)
+        return;
+    ReportWriter writer;
+    write_report(household, listing_flag != 0, writer);
+    *line_limit = writer.deliver(texts, *line_limit);
 }
 
 void VORSORGE_BERECHNEN(std::int32_t* whole_parts, std::int32_t* fraction_parts) {
@@ -61,5 +70,6 @@ void VORSORGE_BERECHNEN(std::int32_t* whole_parts, std::int32_t* fraction_parts)
 
 void ERMITT_BERECHNEN(std::int32_t* whole_parts, std::int32_t* fraction_parts) {
     values_from_caller({whole_parts, fraction_parts}, household.work_area);
+    wage_tax_run(household.work_area, household.config, journal);
     values_to_caller(household.work_area, {whole_parts, fraction_parts});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/household.h"
+#include "calc/wage_tax/journal.h"
 
 namespace orv::calc {
 
@@ -9,5 +10,9 @@ inline constexpr double church_rate_not_chosen = -1;
 
 /// Gives the wage-deduction calculator its defaults, unless the configuration switches it off.
 void wage_tax_setup(WorkArea& work_area, const Config& config);
+
+/// The deductions of one pay period and, if asked for, their block in the journal.
+/// For a year, a period or a tax class that does not exist every result is 0.
+void wage_tax_run(WorkArea& work_area, const Config& config, Journal& journal);
 
 } // namespace orv::calc

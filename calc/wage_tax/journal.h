@@ -1,0 +1,28 @@
+#pragma once
+
+#include "calc/household.h"
+#include "calc/wage_tax/spooler.h"
+
+#include <fstream>
+#include <optional>
+
+namespace orv::calc {
+
+/// The running record of the wage-deduction calculator. File and printer stay open once they are used.
+class Journal {
+public:
+    /// Sends the inputs and results to where W::Erm_journal says. A failure is reported once, until the
+    /// target has worked again.
+    void record(const WorkArea& work_area, const Config& config);
+
+private:
+    void append_to_file(std::string_view block);
+    void print(std::string_view block);
+
+    std::ofstream file_;
+    std::optional<Spooler> spooler_;
+    bool file_failure_reported_ = false;
+    bool printer_failure_reported_ = false;
+};
+
+} // namespace orv::calc
