@@ -56,7 +56,7 @@ bool check_carers(Field& carers) {
            refuse(carers, "Bitte nur ganze Zahlen:0,1,2,... eingeben");
 }
 
-bool object(const QString& message) {
+bool complain(const QString& message) {
     show_message(message, Severity::warning);
     return false;
 }
@@ -316,7 +316,7 @@ bool TForm3::is_married() const {
 }
 
 bool TForm3::check_familienstand() {
-    return is_married() || object("Sie gaben an, unverheiratet zu sein");
+    return is_married() || complain("Sie gaben an, unverheiratet zu sein");
 }
 
 bool TForm3::check_birth_date(Field& birth_date) {
@@ -326,11 +326,11 @@ bool TForm3::check_birth_date(Field& birth_date) {
 
 bool TForm3::check_grund() {
     if (child_count() == 0 && working(stpfl[P::Steuerklasse]) == steuerklasse_2)
-        return object("Bei Steuerklasse 2 mindestens 1 Kind!");
+        return complain("Bei Steuerklasse 2 mindestens 1 Kind!");
     if (child_count() < kinder_mit_ausbildungsfreibetrag)
-        return object("Ausbildungsfreibetrag nur für Kinder mit Kinderfreibetrag!");
+        return complain("Ausbildungsfreibetrag nur für Kinder mit Kinderfreibetrag!");
     if (working(stpfl[P::Witwensplitting]) == 1 && working(stpfl[P::Familienstand]) == verheiratet)
-        return object("Witwensplitting nur für ledige!");
+        return complain("Witwensplitting nur für ledige!");
     return true;
 }
 
