@@ -1,0 +1,158 @@
+#include "calc/report/stream_writer.h"
+#include "calc/wage_tax/wage_tax.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+namespace orv::calc {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+std::string content(const fs::path& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+/// Waits for another process to write the file.
+std::string awaited(const fs::path& path) {
+    for (int attempt = 0; attempt < 3000 && !fs::exists(path); ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return content(path);
+}
+
+/// Works in an empty directory, which is also the only place where a spooler is looked for.
+class JournalTest : public testing::Test {
+protected:
+    static constexpr double to_file = 1;
+    static constexpr double to_printer = 2;
+
+    JournalTest() {
+        fs::current_path(mkdtemp(directory_.data()));
+        setenv("PATH", directory_.c_str(), 1);
+        work_area_[W::Erm_jahr] = work_area_.tax_year_code = 6;
+        work_area_[W::Erm_zeitraum] = 1;
+        work_area_[W::Erm_steuerklasse] = 6;
+        work_area_[W::Erm_bruttolohn] = 5502;
+        work_area_[W::Erm_freibetrag] = 100;
+        work_area_[W::Erm_kist_prozent] = 9;
+    }
+
+    ~JournalTest() override {
+        setenv("PATH", search_path_.c_str(), 1);
+        fs::current_path(start_directory_);
+        fs::remove_all(directory_);
+    }
+
+    void install_spooler(const std::string& commands) {
+        std::ofstream("lp") << "#!/bin/sh\nPATH='" << search_path_ << "'\n" << commands << "\n";
+        fs::permissions("lp", fs::perms::owner_all);
+    }
+
+    /// Returns what the user is told.
+    std::string run(double target) {
+        work_area_[W::Erm_journal] = target;
+        work_area_[W::Erm_lohnsteuer] = 0;
+        testing::internal::CaptureStderr();
+        wage_tax_run(work_area_, config_, *journal_);
+        EXPECT_EQ(work_area_[W::Erm_lohnsteuer], 1026);
+        return testing::internal::GetCapturedStderr();
+    }
+
+    const fs::path start_directory_ = fs::current_path();
+    const std::string search_path_ = std::getenv("PATH");
+    std::string directory_ = fs::temp_directory_path() / "orvanta-journal-XXXXXX";
+    WorkArea work_area_;
+    Config config_;
+    std::optional<Journal> journal_{std::in_place};
+};
+
+TEST_F(JournalTest, AppendsEachBlockAtOnceToTheFileItOpenedFirst) {
+    const std::string block = "Name: \r\r\n"
+                              "Zahlungsmonat/Jahr: \r\r\n"
+                              "Jahr=1996                       Steuer-Brutto =   5502.00\r\r\n"
+                              "Zeitraum=Jahr                   Steuerklasse  =6\r\r\n"
+                              "Steuerfreibetrag  =    100.00\r\n"
+                              "Alter=Unter 64 Jahre            Rentenversicherungspflicht=Nein\r\r\n"
+                              "Kirchensteuer Prozent =  9.00   Krankenkasse Prozent= 0.00 \r\r\n"
+                              "..........................................\r\r\n"
+                              "Massgebender Arbeitslohn  :   5402.00   Auszahlungsbetr.:   4383.66\r\r\n"
+                              "Zu versteuerndes Einkommen:   5400.00   Krankenkasse    :      0.00\r\r\n"
+                              "Lohnsteuer                :   1026.00   Arbeitslosenvers:      0.00\r\r\n"
+                              "Kirchensteuer             :     92.34   Rentenvers.     :      0.00\r\r\n"
+                              "Solidarit\x84tszuschlag      :      0.00   Pflegevers.     :      0.00\r\r\n"
+                              "Kindergeld                :      0.00\r\r\n"
+                              "------------------------------------------\r\r\n";
+    run(0);
+    EXPECT_FALSE(fs::exists("erm.jou"));
+    std::ofstream("erm.jou") << "earlier\r\n";
+    EXPECT_EQ(run(to_file), "");
+    fs::create_directory("elsewhere");
+    fs::current_path("elsewhere");
+    run(to_file);
+    EXPECT_EQ(content("../erm.jou"), "earlier\r\n" + block + block);
+}
+
+TEST_F(JournalTest, AFileThatCannotBeWrittenIsReportedOnce) {
+    fs::create_directory("erm.jou");
+    EXPECT_THAT(run(to_file), HasSubstr("Kann in Datei erm.jou nicht schreiben"));
+    EXPECT_EQ(run(to_file), "");
+
+    fs::remove("erm.jou");
+    EXPECT_EQ(run(to_file), "");
+    EXPECT_THAT(content("erm.jou"), HasSubstr("Lohnsteuer"));
+
+    // A missing printer closes the file, which then turns out to be on a full disk.
+    EXPECT_THAT(run(to_printer), HasSubstr("Drucker"));
+    EXPECT_EQ(run(to_printer), "");
+    fs::remove("erm.jou");
+    fs::create_symlink("/dev/full", "erm.jou");
+    EXPECT_THAT(run(to_file), HasSubstr("Kann in Datei erm.jou nicht schreiben"));
+}
+
+TEST_F(JournalTest, PrintsAllBlocksAsOneJob) {
+    install_spooler("cat > job && mv job printed");
+    config_[C::Linker_rand] = 2;
+    EXPECT_EQ(run(to_printer) + run(to_printer), "");
+    journal_.reset();
+    const std::string printed = awaited("printed");
+    EXPECT_THAT(printed, HasSubstr("\n  Solidarit{tszuschlag"));
+    EXPECT_THAT(printed, HasSubstr("---  \r\r\n  Name:   \r\r\n"));
+}
+
+TEST_F(JournalTest, ASpoolerThatKeepsGoingAwayIsReportedOnce) {
+    install_spooler("read line; exec 0<&-; : > gone");
+    std::string messages;
+    for (int job = 0; job < 2; ++job) {
+        messages += run(to_printer);
+        awaited("gone");
+        fs::remove("gone");
+        messages += run(to_printer);
+    }
+    EXPECT_EQ(messages, "Journal auf Drucker: Kann in Datei erm.jou nicht schreiben\n");
+}
+
+TEST(StreamWriter, EncodesForThePrinter) {
+    Config config;
+    config[C::Linker_rand] = 2e9;
+    StreamWriter plain(config, OutputTarget::printer);
+    plain.stream_write("\x81@\xdd\x01");
+    EXPECT_EQ(plain.bytes(), std::string(255, ' ') + "} @\x01");
+
+    config[C::Druckertyp] = 5;
+    StreamWriter postscript(config, OutputTarget::printer);
+    postscript.stream_write("\x81\x15");
+    postscript.stream_line("a");
+    postscript.stream_write("b");
+    EXPECT_EQ(postscript.bytes(), "20.00 760.00 m\r\r\n(\\362\\247) s\r\r\n"
+                                  "34.40 760.00 m\r\r\n(a) s\r\r\n"
+                                  "20.00 744.00 m\r\r\n(b) s\r\r\n");
+}
+
+} // namespace
+} // namespace orv::calc

@@ -1,0 +1,256 @@
+#include "calc/report/report_writer.h"
+#include "tests/calc/examples.h"
+
+#include <clocale>
+#include <sstream>
+
+namespace orv {
+namespace {
+
+using testing::Contains;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
+    return text;
+}
+
+/// The figures are those of household_test.cpp. Rules and a closing "!" end at column 73.
+constexpr std::string_view family_report = R"(
+Einkuenfte                                  Stpfl/Ehemann        Ehefrau
+-------------------------------------------------------------------------
+Bruttoarbeitslohn                                 80000           30000
+ - Werbungskosten/Pauschbetrag                     4200            2000
+                                        ---------------------------------
+Nichtselbst. Taetigkeit                           75800           28000
+Verm. und Verpachtung                             -4000               0
+-------------------------------------------------------------------------
+Summe der Einkuenfte                              71800           28000
+-------------------------------------------------------------------------
+Gesamtbetrag der Einkuenfte                       99800
+-Sonderausgaben/Unbeschr. ohne Spenden             1200
+-Vorsorgeaufwendungen                              7830
+-Sonderausgaben 10e EstG                          18000               0
+-------------------------------------------------------------------------
+Einkommen                                         72770
+-------------------------------------------------------------------------
+Zu versteuerndes Einkommen                        72770
+Einkommensteuer laut Splitting
+   (  72684.00 *      18.72)                      13610.00
+-------------------------------------------------------------------------
+Tarifliche ESt.                                   13610
+-Abzug nach P.34f (Baukindergeld)                  2000
+-Ermaess P.34G (Spenden)                            200
+-------------------------------------------------------------------------
+Festzusetzende ESt                                11410
+Festzusetzende KiSt ev                              308.24
+Festzusetzende KiSt rk                              308.24
+Ab- und Anrechnung :
+Festzusetzende ESt                                11410
+-------------------------------------------------------------------------
+Verbleiben                                        11410
+-Lohnsteuer                                       15000
+-------------------------------------------------------------------------
+Verbleibt ESt                                     -3590
+-------------------------------------------------------------------------
+ Kirchensteuer                                      ev                 rk
+Festgesetzte                                        308.24          308.24
+-Lohn-KiSt                                          500             700
+-------------------------------------------------------------------------
+Verbleiben                                         -191.76         -391.76
+Zusammen                                           -583.52
+ Solid.Zuschlag.                                    577.95
+-------------------------------------------------------------------------
+-Solidarit.Zusch.                                  1050
+-------------------------------------------------------------------------
+Zu zahlender Sol.Zusch.                            -472.05
+ Arbeitnehmer Sparzulage (wird ausgezahlt)            0             -94
+Zusammen                                          -4739.57
+                                                ==========================
+Erstattungsbetrag:                                 4739.57 DM
+
+
+**Erlaeuterungstexte **
+
+
+An Vorsorgeaufwendungen wurden beruecksichtigt:   24000
+
+Berechnung des Vorsorge Hoechstbetrages P.10 Abs.3 EStG
+Versicherungsbeitraege:    24000.00
+Vorwegabzug:  12000.00
+-Kuerzung  :  17600.00
+Verbleiben :      0.00
+-Verbleiben:                   0.00            0.00
+Verbleiben :               24000.00
+Zusammen:                  24000.00
+Hoechstbetrag:              5220.00         5220.00
+Verbleiben :               18780.00
+Haelftiger Hoechstbetrag:   2610.00         2610.00
+
+Hoechstbetrag:                                     7830
+
+Berechnung des Vorsorge Pauschbetrages P.10c EStG
+Arbeitslohn: 110000.00
+Bem.Grundl.(Max.20 Proz.):  22000.00
+Vorwegabzug:  12000.00
+-Kuerzung  :  17600.00
+Verbleiben :      0.00
+-Anzusetz. :                    0.00             0.00
+Verbleiben :                22000.00
+-Anzusetz. :                 5220.00          5220.00
+Verbleiben :                16780.00
+Anzusetz.  :                                  2610.00
+Pauschbetrag:                                 7830.00
+
+Vorsorgepauschale/-Pauschbetrag (Abgerundet):      7830
+
+Zu versteuerndes Einkommen:      72770.00 DM
+Kinderfreibetrag:             -  12528.00 DM
+Zu verst. Eink. (KiSt,Solid):    60242.00 DM
+                              ___________________
+(Steuer Proz.: 16.46) Steuer:     9906.00 DM
+Festzusetzende Einkommensteuer    7706.00 DM
+Solidaritaetszuschlag:             577.95 DM
+Kirchensteuer                      616.48 DM
+
+Kindergeld Erhalten: 4800.00 DM   Kindergeld zustehend: 4800.00 DM/Jahr
+Ihre Steuer mit Kinderfreibetrag (Inkl Kindergeld):    14706.00 DM/Jahr
+Ihre Steuer ohne Kinderfreibetrag :                    13610.00 DM/Jahr
+Die Differenz:                                         -1096.00 DM,
+Fuer Sie ist das Kindergeld um DM                       1096.00 guenstiger
+
+Das vom Programm beruecksichtigte Baukindergeld muss
+extra beantragt werden.
+Maximal abziehbare Spenden:                               4990.00 DM
+Der Spitzensteuersatz betraegt                              29.20 Prozent
+Bemessungsgrundlage fuer Solidaritaetzuschag              7706.00 DM
+)";
+
+TEST(Report, OfAFamilyIsTheSameUnderAGermanLocale) {
+    setenv("LOCPATH", ORVANTA_LOCALE_DIR, 1);
+    for (const char* locale : {"de_DE.UTF-8", "C"}) {
+        ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr);
+        std::vector<std::string> lines = Caller(family_case()).report();
+        EXPECT_THAT(
+            lines.front(),
+            testing::MatchesRegex("Steuerberechnung fuer 1996 <Orvanta>  "
+                                  "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [0-3][0-9] [0-9]{4}"));
+        lines.erase(lines.begin());
+        EXPECT_EQ(joined(lines), family_report);
+    }
+}
+
+TEST(Report, Header) {
+    const auto header = [](const char* name, const char* tax_number) {
+        Caller caller;
+        caller.set_text(T::User_name, name);
+        caller.set_text(T::Steuernummer, tax_number);
+        const std::vector<std::string> lines = caller.report();
+        return lines[0] + '\n' + lines[1];
+    };
+    EXPECT_THAT(header("Muster@Hans", "12/345%d"),
+                ContainsRegex("> Muster@Hans .*\n  Steuernummer: 12/345%d$"));
+    EXPECT_THAT(header("Mustermann@Maximilian@Karl", ""), ContainsRegex("> Mustermann Maximilia [A-Z].*\n$"));
+    EXPECT_THAT(header("_", "_"), ContainsRegex(">  [A-Z].*\n$"));
+}
+
+TEST(Report, ShowsALineOnlyWhereItApplies) {
+    const SlotValues income{{P::Selbst_taet_einnahmen, 20108}};
+    const std::string plain = joined(Caller(income).report());
+    const std::pair<SlotValues, const char*> cases[] = {
+        {{{P::Kapital_einnahmen, 500}},
+         " - Sparer-Freibetrag/Werb.                          400               0\n"},
+        {{{P::Renten_wied_bezuege, 1000}},
+         " -Freibetrag                                        200               0\n"},
+        {{{P::Sonstige_spenden, 300}},
+         " Sonstige Spenden:                     300\n-Beruecksichtigte Spenden:  "},
+        {{{P::Kinder, 1}, {P::Aufw_hoehe, 1000}}, "  Zumutbar (fuer Kinderbetr)  :        402\n"},
+        {{{P::Kinder, 1}}, "  Ber\201cksichtigungsfaehig     :        480\n"},
+        {{{P::Doppel_steuerfrei, 30000}}, " laut Progressionsvorbehalt\n   (  19980.00 *  22.1481"},
+        {{{P::Entschaedigungen, 5000}},
+         " Ermaessigte Steuer Par.34 bis 2 Mio\n   (   4989.00 *       5.28)   "},
+        {{{P::Mehrj_taet, 90000}, {P::Ag_sozialvers, 0}, {P::Selbst_taet_einnahmen, 24322}},
+         "   (  11063     -    2110   ) * 3                 26859\n"},
+        {{{P::J3_verlustabzug, 21000}}, "    aus 1993:                              1000.00\n"},
+        {{{P::Gewerbe_gewinn, -21108}},
+         "Einkuenfte in 1994 + 1995 in Hoehe von:                           1000.00 DM\n"},
+        {{{P::Unter_halt_kein_kindfr, 9000}},
+         "Bei Unterhalt Opfergrenze = 20108.00 * 20.00% =    4021.60 DM erreicht\n"},
+        {married + SlotValues{{P::V_arbeitslohn, 5000}, {P::Ag_sozialvers, 0}},
+         "(Mischfall!!):          1000.00\n"},
+        {married + children_all_year(1) + SlotValues{{P::Selbst_taet_einnahmen, 500000}},
+         "Fuer Sie ist der Kinderfreibetrag um DM"},
+        {{{C::Vorsorge_detailliert, 0}},
+         "\nHoechstbetrag:                                        0\nVorsorgepauschale/"},
+    };
+    EXPECT_THAT(plain, HasSubstr("=\n\nErhebungsbetrag:                                   2455.50\n"));
+    for (const auto& [given, text] : cases) {
+        EXPECT_THAT(joined(Caller(income + given).report()), HasSubstr(text));
+        EXPECT_THAT(plain, Not(HasSubstr(text)));
+    }
+}
+
+TEST(Report, ArrivesWholeOrNotAtAll) {
+    const std::int16_t needed = Caller(family_case()).compute_with_text(false);
+
+    Caller fitting(family_case());
+    fitting.buffer.resize(needed * report_line_size + 1);
+    EXPECT_EQ(fitting.compute_with_text(false, needed), needed);
+    std::istringstream text(std::string(fitting.buffer.begin(), fitting.buffer.end()));
+    std::string line;
+    for (int number = 0; number < needed; ++number)
+        std::getline(text, line, '\0');
+    EXPECT_EQ(line, "_ENDE_" + std::string(67, ' '));
+
+    Caller refused(family_case());
+    const std::vector<char> before = refused.buffer;
+    EXPECT_EQ(refused.compute_with_text(false, needed - 1), needed);
+    EXPECT_EQ(refused.buffer, before);
+}
+
+TEST(ReportWriter, CutsPadsAndNeverPrintsMinusZero) {
+    calc::ReportWriter writer;
+    writer.report_amount_line("");
+    writer.report_amount_line(std::string(60, 'x'), {}, -0.004);
+    writer.report_line("%5.2f|%3.f|%5.2f|%02d", -0.0, -0.4, -0.006, 7.9);
+    writer.report_line(std::string(90, 'y'));
+    std::string buffer(4 * report_line_size, '#');
+    EXPECT_EQ(writer.deliver(buffer.data(), 4), 4);
+    EXPECT_THAT(buffer, testing::StartsWith(std::string(48, 'x') + std::string(22, ' ') + "0  " + '\0' +
+                                            " 0.00|  0|-0.01|07" + std::string(55, ' ') + '\0' +
+                                            std::string(79, 'y') + '\0' + "_ENDE_"));
+}
+
+TEST(Listing, NamesValuesAndCodesOfBothPersons) {
+    Caller caller(married +
+                  SlotValues{{Wife{P::Fahrt_zur_arbeit}, 1200}, {Wife{P::Fahrzeug}, 4}, {P::Religion, 3}});
+    caller.set_text(T::Ds_4_ortstr, "_x");
+    const std::string listing = joined(caller.listing());
+    EXPECT_THAT(listing,
+                testing::StartsWith("Stpfl/Ehemann:\n\nAlter_em ........................... 21.12.72\n"));
+    EXPECT_THAT(listing, HasSubstr("\n ................................... _x\n"));
+    EXPECT_THAT(listing, HasSubstr("\n\nFamilienstand ...................... Verheiratet\n"
+                                   "Alter .............................. Unter_64_J\n"
+                                   "Religion ...........................       3.00\n"));
+    EXPECT_THAT(listing, HasSubstr("\n\n\nEhefrau:\n\nFamilienstand"));
+    EXPECT_THAT(listing, HasSubstr("\nFahrzeug ........................... Fahrrad\n"));
+}
+
+TEST(Listing, LeavesOutWhatMeansNothing) {
+    Caller caller({{P::Vorjahr_einheitswert, 4711}, {Wife{P::Gewerbe_gewinn}, 4711}});
+    caller.set_text(T::Reserviert, "4711");
+    caller.set_text(T::Steuernummer, "_");
+    EXPECT_THAT(caller.listing(),
+                Not(Contains(ContainsRegex("4711|Steuernummer|Ehefrau:|Monate_|Fahrzeug |U_land|U_monate"))));
+    caller.set({{P::Aufw_anz_kinder_a, 1}, {P::Unter_halt_kein_kindfr, 1}});
+    EXPECT_THAT(caller.listing(), IsSupersetOf({"Monate_14kind ......................      12.00",
+                                                "U2_land ............................ Inland"}));
+}
+
+} // namespace
+} // namespace orv
