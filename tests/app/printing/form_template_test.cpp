@@ -1,0 +1,74 @@
+#include "app/printing/form_template.h"
+
+#include "platform/error.h"
+#include "tests/support/case_test.h"
+
+namespace orv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class FormTemplateTest : public CaseTest {
+protected:
+    /// Each text of the page as "x,y:text".
+    static QStringList placed(const QByteArray& bytes, QPointF offset = {}) {
+        QStringList texts;
+        for (const auto& [top_left, text] : fill_form_page(parse_form_page(bytes, "n0"), offset))
+            texts << QString("%1,%2:%3").arg(top_left.x()).arg(top_left.y()).arg(text);
+        return texts;
+    }
+};
+
+TEST_F(FormTemplateTest, PlacesEachKindOfField) {
+    person_values[taxpayer][P::Witwensplitting] = 1234;
+    person_values[wife][P::Witwensplitting] = 12.5;
+    person_results[taxpayer][S::Summe_einkuenfte] = -7;
+    person_results[wife][S::Summe_einkuenfte] = 80;
+    joint_values[J::Soli] = 9;
+    case_texts[T::User_name] = "Ulm";
+    case_texts[T::Steuernummer] = QString(31, 'x');
+
+    const std::pair<QByteArray, QStringList> cases[] = {
+        {"100 50 0 A 8", {"898,500:1234"}},
+        {"100 50 0 a 8", {"822,500:1234   "}},
+        {"100 50 2 A 8", {"898,500:1234"}},
+        {"100 50 5 A 8", {"825,500:1234"}}, // 1000 - 4 * 25.4 - 3 * 24.6
+        {"100 50 0 B 8", {"898,500:12.5"}},
+        {"100 50 0 C 8", {"949,500:-7"}},
+        {"100 50 0 D 8", {"949,500:80"}},
+        {"100 50 0 E 29", {"975,500:9"}},
+        {"20 30 0 S 0", {"200,300:Ulm"}},
+        {"20 30 5 s 0", {"200,300:U", "250,300:l", "300,300:m"}},
+        {"20 30 5 s 5", {}},
+        {"20 30 0 s 4", {"200,300:" + QString(30, 'x')}},
+    };
+    for (const auto& [line, expected] : cases)
+        EXPECT_EQ(placed("#n0\nTitel\n" + line), expected) << line.toStdString();
+
+    EXPECT_THAT(placed("#n0\nTitel\n20 30 0 s 0", {-10, 0.25}), ElementsAre("100,302:Ulm"));
+}
+
+TEST_F(FormTemplateTest, ReadsOnlyTheFieldLinesOfTheFirstSection) {
+    case_texts[T::User_name] = "Ulm";
+    EXPECT_THAT(placed("Vorwort\r\n #n0\r\n#n1 #n0\r\nTitel\r\nkein Feld\r\n"
+                       "#n0 Anlage N\r\n1 1 0 s 0\r\n2 2 0 s 0\r\n#n0\r\nTitel\r\n3 3 0 s 0\r\n"),
+                ElementsAre("20,20:Ulm"));
+    EXPECT_THAT(placed("#n0\n#Titel\n2 2 0 s 0"), ElementsAre("20,20:Ulm"));
+    EXPECT_THAT(placed("#n0"), ElementsAre());
+}
+
+TEST_F(FormTemplateTest, ABadLineIsNamed) {
+    for (const QByteArray line :
+         {"", " 1 2 0 A 8", "1  2 0 A 8", "1 2 0 A 8 ", "1 2 0 A", "1.5 2 0 A 8", "1 y 0 A 8",
+          "1 2 99999999999 A 8", "1 2 0 x 8", "1 2 0 AA 8", "1 2 0 A -1", "1 2 0 A 660", "1 2 0 b 660",
+          "1 2 0 C 156", "1 2 0 d 156", "1 2 0 E 78", "1 2 0 s 77"}) {
+        EXPECT_THAT([&] { placed("#n0\nTitel\n1 2 0 A 659\n" + line + "\n"); },
+                    ThrowsMessage<Error>(HasSubstr("Zeile 4 der Datei form.out")))
+            << line.toStdString();
+    }
+}
+
+} // namespace
+} // namespace orv
