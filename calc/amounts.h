@@ -29,7 +29,7 @@ constexpr int to_int(double amount) {
     return saturate_to_int32(to_single(amount));
 }
 
-/// Cuts to whole DM; rounding to single precision first keeps 0.07 * 100 from falling short of 7.
+/// Cuts to whole DM; rounding to single precision first keeps 0.29 * 100 from falling short of 29.
 constexpr double trunc_to_long(double amount) {
     return to_int(amount);
 }

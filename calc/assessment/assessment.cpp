@@ -111,7 +111,7 @@ void assess_church_tax(Household& household) {
     household[S::Kist_rk] = pfennigs / 100 * share_of_church(household, religion::rk);
 }
 
-// § 13 of the 5. VermBG: 20 or 10 % of an employee's savings, the better-paid ones counting first.
+// § 13 5. VermBG: 20 or 10 % of an employee's savings, those at the higher rate counting first.
 void savings_bonus(Household& household, Person& person) {
     constexpr double income_limit_per_person = 50000;
     constexpr double max_savings = 1000;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <compare>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 namespace orv::calc {
 
@@ -15,7 +15,9 @@ struct Date {
     int month;
     int day;
 
-    auto operator<=>(const Date&) const = default;
+    bool operator<(const Date& other) const {
+        return std::tie(year, month, day) < std::tie(other.year, other.month, other.day);
+    }
 };
 
 /// Reads "ttmmjj" or "tt.mm.jj"; nothing if the text is no valid date.

@@ -55,7 +55,7 @@ void prepare_home_object(Household& household, Person& owner, T building_date) {
     if (!built)
         return;
     for (const DateFlag& flag : date_flags)
-        owner[flag.slot] = *built >= flag.from;
+        owner[flag.slot] = *built < flag.from ? 0 : 1;
     owner[P::Afa_insg] = home_deduction(owner);
     if (built->year != household[C::Steuerjahr] && owner[P::S_schuldzinsen_vor_selbstn] != 0)
         household[J::Schuldzinsen_warnung] = 1;

@@ -12,7 +12,7 @@ namespace orv::calc {
 class Journal {
 public:
     /// Sends the inputs and results to where W::Erm_journal says. A failure is reported once, until the
-    /// target has worked again.
+    /// target has worked again; one of the printer also closes the file.
     void record(const WorkArea& work_area, const Config& config);
 
 private:

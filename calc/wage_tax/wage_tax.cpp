@@ -194,7 +194,7 @@ private:
             .tax;
     }
 
-    // § 38c Abs. 1 EStG: the extra tax of a couple to whose income this wage adds two fifths.
+    // § 38c Abs. 1 EStG: the extra tax of a couple of whose income this wage is two fifths.
     double tax_class_5_6(double amount) const {
         constexpr double top_rate = 0.53;
         const double top_rate_above = year_ == Year::tax_year ? 60048 : 62856;

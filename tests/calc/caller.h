@@ -12,6 +12,7 @@ namespace orv {
 
 /// A slot of the wife's arrays; a bare P or S is the taxpayer's.
 template <typename Slot> struct Wife { Slot slot; };
+template <typename Slot> Wife(Slot) -> Wife<Slot>;
 
 using AnySlot = std::variant<P, Wife<P>, S, Wife<S>, J, W, C>;
 

@@ -52,7 +52,7 @@ TEST(Incomes, Employment) {
 TEST(Incomes, Capital) {
     constexpr P receipts = P::Kapital_einnahmen;
     constexpr S income = S::Eink_kapitalvermoegen;
-    const auto couple = [](double his, double hers) {
+    const auto couple = [=](double his, double hers) {
         return married + SlotValues{{receipts, his}, {Wife{receipts}, hers}};
     };
     check({
