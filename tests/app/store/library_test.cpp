@@ -1,0 +1,66 @@
+#include "app/store/library.h"
+
+#include "tests/support/case_test.h"
+
+namespace orv {
+
+using Library = CaseTest;
+
+TEST_F(Library, PackingCutsTheDecimalAmount) {
+    const std::pair<double, ValuePair> cases[] = {
+        {19.2, {19, 200}},          {0.0005, {0, 0}},          {12.3456, {12, 345}},  {-3.5, {-3, -500}},
+        {433137.14, {433137, 140}}, {0.7 + 0.2 + 0.1, {1, 0}}, {5e9, {INT32_MAX, 0}}, {-5e9, {INT32_MIN, 0}},
+    };
+    for (const auto& [amount, pair] : cases)
+        EXPECT_EQ(pair_from_amount(amount), pair) << amount;
+}
+
+TEST_F(Library, CalculationsLeaveEnteredAmountsAsTyped) {
+    PersonValues& values = person_values[taxpayer];
+    values[P::Lohnsteuer] = 6649.63;
+    values[P::Gewerbe_gewinn] = 433137.14;
+    values[P::Kaufp_objekt] = 5e9;
+    for (int run = 0; run < 10; ++run)
+        kurz_berechnen();
+    EXPECT_EQ(values[P::Lohnsteuer], 6649.63);
+    EXPECT_EQ(values[P::Gewerbe_gewinn], 433137.14);
+    EXPECT_EQ(values[P::Kaufp_objekt], 5e9);
+    EXPECT_EQ(person_results[taxpayer][S::Eink_gewerbebetrieb], 433137);
+}
+
+TEST_F(Library, MovingCostsCountOnceAndStayInTheTaxpayersTotal) {
+    PersonValues& values = person_values[taxpayer];
+    values[P::W_fachlit] = 300;
+    values[P::W_umzug] = 2500;
+    kurz_berechnen();
+    kinder_berechnen();
+    EXPECT_EQ(values[P::Summe_weitere_wk], 2800);
+    EXPECT_EQ(values[P::Werbungskosten], 2800);
+}
+
+TEST_F(Library, ANewCaseReplacesEveryValueAndText) {
+    person_values[wife][P::Krankheit] = 0.0004;
+    case_texts[T::User_name] = "Müller";
+    kinder_mit_ausbildungsfreibetrag = 2;
+    fall_init();
+    EXPECT_EQ(person_values[wife][P::Krankheit], 0);
+    EXPECT_EQ(person_values[taxpayer][P::Kirchensteuer_prozent], 9);
+    EXPECT_EQ(case_texts[T::User_name], "");
+    EXPECT_EQ(case_texts[T::Alter_em], "21.12.72");
+    EXPECT_EQ(kinder_mit_ausbildungsfreibetrag, 0);
+}
+
+TEST_F(Library, TheReportShowsUmlautsOfNamesAndOfItsOwnText) {
+    case_texts[T::User_name] = "Jörg Müßig";
+    PersonValues& values = person_values[taxpayer];
+    values[P::V_arbeitslohn] = 50000;
+    values[P::Aufw_anz_kinder_a] = 1;
+    steuer_berechnen();
+    const QStringList lines = report_lines();
+    EXPECT_TRUE(lines.value(0).startsWith("Steuerberechnung fuer 1996 <Orvanta> Jörg Müßig "));
+    EXPECT_EQ(lines.filter("  Berücksichtigungsfaehig     :        480").size(), 1);
+    EXPECT_TRUE(lines.filter("_ENDE_").empty());
+    EXPECT_EQ(values[P::Arbeitslohn], 0) << "the store is not unpacked";
+}
+
+} // namespace orv
