@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ranges>
 
 namespace orv {
 namespace {
@@ -155,7 +154,8 @@ void Dialog::calculator_button(const QString& name) {
 void Dialog::tool_button(const QString& name, Glyph glyph, const QString& hint, Action action) {
     auto* button = new QToolButton;
     button->setIcon(glyph_icon(glyph));
-    button->setIconSize(QSize(1, 1) * (fontMetrics().height() * 4 / 3));
+    const int icon_size = fontMetrics().height() * 4 / 3;
+    button->setIconSize({icon_size, icon_size});
     button->setToolTip(hint);
     button->setAccessibleName(hint);
     button->setFocusPolicy(Qt::TabFocus);
@@ -351,7 +351,8 @@ void Dialog::focus_first_in(const QWidget& area) {
 
 /// Past the last page of an inner notebook comes the next page of the outer one.
 void Dialog::step_page(int step) {
-    for (Notebook* notebook : std::views::reverse(notebooks())) {
+    for (auto inner = notebooks().rbegin(); inner != notebooks().rend(); ++inner) {
+        Notebook* notebook = *inner;
         const int wanted = notebook->currentIndex() + step;
         const bool exists = wanted >= 0 && wanted < notebook->count();
         if (notebook->isVisible() && (exists || notebook == notebooks().first()))
