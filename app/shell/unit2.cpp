@@ -5,9 +5,10 @@
 #include "app/cases/cases.h"
 #include "app/cases/file_dialogs.h"
 #include "app/printing/text_printing.h"
+#include "app/printing/zvanldr.h"
+#include "app/printing/zvformdr.h"
 #include "app/settings/zvconf.h"
 #include "app/shell/password.h"
-#include "app/shell/pending.h"
 #include "app/shell/report_view.h"
 #include "app/shell/start_screen.h"
 #include "app/store/case_store.h"
@@ -90,7 +91,7 @@ void TForm2::add_menus() {
     add_output_menu(*bar);
     QMenu& forms = bar->add_menu("Formular", "Formulare für das Finanzamt drucken");
     add_item(forms, "&Formular drucken", "Formulare für das Finanzamt drucken",
-             command(&TForm2::print_forms));
+             command(&TForm2::launch<TBtnBottomDlg12>));
     add_option_menu(*bar);
     add_item(bar->add_menu("Hilfe", "Orvanta Hilfe"), "&Hilfe", "Hilfeindex aufrufen", show_help_index);
     start_screen_menus_ << &info << &forms;
@@ -146,7 +147,8 @@ void TForm2::add_start_tools() {
     bar.add_button("SpeedButton2", Glyph::open_case, "Gespeicherten Fall ändern",
                    command(&TForm2::change_stored_case));
     bar.add_gap();
-    bar.add_button("SpeedButton4", Glyph::print_form, " Formulardruck", command(&TForm2::print_forms));
+    bar.add_button("SpeedButton4", Glyph::print_form, " Formulardruck",
+                   command(&TForm2::launch<TBtnBottomDlg12>));
     bar.add_button("SpeedButton3", Glyph::wage_deductions, "Lohnabzüge ermitteln",
                    command(&TForm2::launch_calculator<TForm30>));
     bar.add_gap();
@@ -248,12 +250,6 @@ void TForm2::save_shown_data() {
 
 void TForm2::print_shown_data() {
     print_lines(fall_name, memo_->lines());
-}
-
-/// The forms print the results in the store, which the result view leaves as they were.
-void TForm2::print_forms() {
-    kurz_berechnen();
-    launch<TBtnBottomDlg12>();
 }
 
 void TForm2::show_report() {

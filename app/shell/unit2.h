@@ -46,7 +46,6 @@ private:
     void save_case();
     void save_shown_data();
     void print_shown_data();
-    void print_forms();
     void show_report();
     void show_listing();
     void leave_results();

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/help.h"
 #include "tests/support/case_test.h"
+#include "tests/support/printed_pdf.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -175,6 +176,64 @@ TEST_F(MainWindow, ClosesOnlyOnceTheChangedCaseIsOnDisk) {
     EXPECT_EQ(read_file(temp_path("fall.s96")), format_case_file(new_case));
 }
 
+TEST_F(MainWindow, TheCheckMarksAndTheSavedFileFollowWhatIsShown) {
+    const auto expect_shown = [this](bool listing) {
+        EXPECT_EQ(report().contains("Gewerbe_gewinn"), listing);
+        EXPECT_EQ(item("Eingabedaten Zeigen").isChecked(), listing);
+        EXPECT_EQ(item("Ausgabedaten Zeigen").isChecked(), !listing);
+    };
+    const auto expect_saved_as = [this](const QString& file_name) {
+        will_choose_file(temp_path("liste"));
+        choose("Gezeigte Daten abspeichern");
+        EXPECT_EQ(read_file(temp_path(file_name)), (report() + '\n').toLatin1().replace("\n", "\r\n"));
+    };
+    compute_stored_case();
+    choose("Ausgabedaten Zeigen");
+    expect_shown(false);
+    expect_saved_as("liste.aus");
+    choose("Eingabedaten Zeigen");
+    expect_shown(true);
+    expect_saved_as("liste.ein");
+    click(window, "SpeedButton13");
+    expect_shown(false);
+    click(window, "SpeedButton14");
+    expect_shown(true);
+
+    will_choose_file(temp_path("alt.s96"));
+    will_confirm_form("Berger");
+    choose("Ein anderer Fall");
+    expect_shown(false);
+}
+
+TEST_F(MainWindow, PrintsWhatIsShown) {
+    compute_stored_case();
+    will_choose_file(temp_path("Druck.pdf"));
+    choose("Gezeigte Daten drucken");
+    EXPECT_TRUE(read_pdf(temp_path("Druck.pdf")).at(0).lines().join('\n').contains("Jürgen Weiß"));
+}
+
+TEST_F(MainWindow, TheFormsGetTheResultsOfTheCaseThatWasShown) {
+    compute_stored_case();
+    choose("Genug gesehen");
+    will_handle("TBtnBottomDlg12", [](QWidget& dialog) {
+        EXPECT_EQ(person_results[taxpayer][S::Eink_gewerbebetrieb], 54321);
+        dialog.close();
+    });
+    click(window, "SpeedButton4");
+}
+
+TEST_F(MainWindow, AListingThatIsTooLongLeavesTheReport) {
+    compute_stored_case();
+    const QString before = report();
+    for (PersonValues& person : person_values)
+        person.cells.fill(2);
+    case_texts.cells.fill("Text");
+    choose("Eingabedaten Zeigen");
+    EXPECT_THAT(messages().join('\n').toStdString(), testing::MatchesRegex("realloc ca !![0-9]{3,4}"));
+    EXPECT_EQ(report(), before);
+    EXPECT_TRUE(item("Ausgabedaten Zeigen").isChecked() && !item("Eingabedaten Zeigen").isChecked());
+}
+
 TEST_F(MainWindow, TheReportIsFixedPitchAndNeverCutAtTheRight) {
     compute_stored_case();
     window.resize(100, 300);
@@ -205,8 +264,8 @@ TEST_F(MainWindow, EachCommandOpensItsDialogOverTheShadedBackground) {
         const char* dialog;
         bool keeps_case;
     } commands[] = {
-        {"&Konfiguration", "TTabbedNotebookDlg", true},
-        {"&Ermittlung", "TForm30", false},
+        {"&Konfiguration", "TTabbedNotebookDlg", true}, {"&Anlagen drucken", "TBtnBottomDlg10", true},
+        {"&Formular drucken", "TBtnBottomDlg12", true}, {"&Ermittlung", "TForm30", false},
         {"&Vorsorge", "TBtnBottomDlg11", false},
     };
     for (const auto& command : commands) {
@@ -220,6 +279,12 @@ TEST_F(MainWindow, EachCommandOpensItsDialogOverTheShadedBackground) {
         choose(command.caption);
         EXPECT_EQ(background(), tile("paragr2.BMP"));
     }
+}
+
+TEST_F(MainWindow, AClickAnywhereClosesTheAboutPanel) {
+    choose("&Info");
+    click(window, "Panel3");
+    EXPECT_TRUE(!shows("Panel3") && shows("Panel5"));
 }
 
 TEST_F(MainWindow, IsWorkedByKeysAlone) {
