@@ -36,7 +36,9 @@ constexpr double trunc_to_long(double amount) {
 
 /// To the next whole DM as soon as there is a pfennig.
 constexpr double round_up(double amount) {
-    return trunc_to_long(amount + 0.99);
+    // From 262144 on, single precision would turn the 99 pfennig alone into a mark.
+    const bool is_whole = amount > 0 && amount == trunc_to_long(amount);
+    return is_whole ? amount : trunc_to_long(amount + 0.99);
 }
 
 constexpr double round_half_up(double amount) {

@@ -31,6 +31,7 @@ TEST(Incomes, Employment) {
     check({
         {"pfennigs round up", {{P::W_umzug, 40000.50}}, {{P::Werbungskosten, 40001}}},
         {"less than a pfennig does not", {{P::W_umzug, 1000.005}}, {{P::Werbungskosten, 1000}}},
+        {"a large whole amount gains no mark", {{P::W_umzug, 300000}}, {{P::Werbungskosten, 300000}}},
         {"a profession's flat rate",
          {{P::Besond_pausch, 3000}, {P::W_umzug, 500}, {P::Arbeitszimmer, 900}},
          {{P::Werbungskosten, 3500}}},
