@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSaveFile>
 
@@ -105,6 +106,9 @@ void run(const Job& job, QPagedPaintDevice& device, const QString& target) {
 
 void run_on_printer(const Job& job) {
     const QString target = "auf " + printer().printerName();
+    // Qt would hand the job to a spooler that is gone, and say nothing.
+    if (QPrinterInfo::printerInfo(printer().printerName()).isNull())
+        fail_to_start(target);
     printer().setDocName(job.title);
     run(job, printer(), target);
     if (printer().printerState() == QPrinter::Error || printer().printerState() == QPrinter::Aborted)

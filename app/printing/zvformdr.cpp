@@ -95,6 +95,7 @@ void TBtnBottomDlg12::page_buttons() {
         const int line = grid->count() == 0 ? 0 : grid->rowCount();
         auto* label = new QLabel(row.label);
         label->setIndent(row.indented ? fontMetrics().height() : 0);
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         grid->addWidget(label, line, 0);
         for (int page = 0; page < row.pages; ++page)
             grid->addWidget(document_button("S" + QString::number(page + 1)), line + page / buttons_per_line,
