@@ -3,6 +3,11 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+/// The C library leaks its copy of LOCPATH when a library of the print system asks it for a locale.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:__argz_add_sep";
+}
+
 // Tests run without a display, in a home of their own and under the German locale, which is the one
 // that breaks careless number formats. ORVANTA_TEST_LOCALE chooses another.
 int main(int argc, char** argv) {
