@@ -288,10 +288,8 @@ public:
         return picture;
     }
 
-    /// The sizes that a window manager is offered.
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
-    }
+    /// The sizes that a window manager is offered: few, since each is drawn for every window that opens.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {{32, 32}, {96, 96}}; }
 
     QIconEngine* clone() const override { return new GlyphEngine(glyph_); }
 
