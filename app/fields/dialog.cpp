@@ -70,7 +70,11 @@ Dialog::Dialog(QWidget* opener, const QString& title, Help help)
 void Dialog::setVisible(bool visible) {
     if (visible && !std::exchange(prepared_, true))
         prepare();
+    const bool closes = !visible && isVisible();
     Form::setVisible(visible);
+    // When a box and its dialog close in one go, a window manager may leave the focus to no window at all.
+    if (closes && parentWidget())
+        parentWidget()->activateWindow();
 }
 
 void Dialog::prepare() {

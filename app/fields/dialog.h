@@ -23,7 +23,7 @@ struct ButtonNames {
 /// No way forward leads past a field whose check fails; Abbruch and help are never held up.
 class Dialog : public Form {
 public:
-    /// Loads the dialog when it is first shown.
+    /// Loads the dialog when it is first shown, and hands the focus back to its opener at the end.
     void setVisible(bool visible) override;
 
     /// Abbruch, by its button or by Esc.

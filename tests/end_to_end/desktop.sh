@@ -1,0 +1,59 @@
+# shellcheck shell=bash
+# To be sourced: a desktop of its own, with a screen, a window manager and a fresh home. All that is
+# started in the background and all that is written goes away when the script ends.
+
+readonly patience_seconds=60
+
+scratch=$(mktemp -d)
+readonly scratch
+trap close_desktop EXIT
+trap 'exit 1' HUP INT TERM
+
+close_desktop() {
+    local pid
+    # The screen was started first and goes last.
+    for pid in $(jobs -p | tac); do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+}
+
+fail() {
+    local window
+    echo "FAILED: $1"
+    echo "Open windows, * with the focus:"
+    for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        [[ $window == "$(xdotool getwindowfocus)" ]] && printf '* ' || printf '  '
+        xdotool getwindowname "$window"
+    done
+    exit 1
+} >&2
+
+# await WHAT COMMAND...: returns as soon as the command succeeds.
+await() {
+    local deadline=$((SECONDS + patience_seconds))
+    until "${@:2}"; do
+        ((SECONDS < deadline)) || fail "waited in vain for $1"
+        sleep 0.05
+    done
+}
+
+open_desktop() {
+    local variable
+    for variable in "${!XDG_@}" "${!QT_@}" "${!LC_@}" LANGUAGE WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER; do
+        unset "$variable"
+    done
+    export HOME="$scratch/Jürgen Groß" XDG_RUNTIME_DIR=$scratch/run LANG=C.UTF-8
+    export CUPS_SERVER=$scratch/no-spooler DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/no-bus
+    mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
+
+    # Without -r, a busy machine would make a key repeat before it is released.
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset -r 3>"$scratch/display" 2>/dev/null &
+    await "the screen (Xvfb)" grep -qs . "$scratch/display"
+    DISPLAY=:$(<"$scratch/display")
+    export DISPLAY
+
+    openbox --startup "touch '$scratch/managed'" >/dev/null &
+    await "the window manager" test -e "$scratch/managed"
+}
