@@ -24,6 +24,11 @@ if(ORVANTA_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+option(ORVANTA_FUZZ "Build the targets of tests/fuzz for libFuzzer, which needs clang" OFF)
+if(ORVANTA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # One folder of the tree as a static library. USES names all that the folder may include.
 function(orvanta_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")

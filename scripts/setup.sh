@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the packages of packages.txt that are missing.
+# Installs the packages of packages.txt that are missing, and those given as arguments.
 set -euo pipefail
 mapfile -t packages < <(grep -Ev '^(#|$)' "$(dirname "$0")/packages.txt")
+packages+=("$@")
 
 if ! command -v apt-get >/dev/null; then
     echo "This is not a Debian system. Please install the equivalents of: ${packages[*]}" >&2

@@ -3,14 +3,11 @@
 #include "platform/files.h"
 #include "tests/install/failure_of.h"
 #include "tests/platform/setup/setup_test.h"
+#include "tests/support/full_disk.h"
 
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace orv {
 namespace {
@@ -58,14 +55,10 @@ TEST_F(Target, AFailedCopyLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(copy_failure(source, destination + "/x"),
               "Error opening destination file \"" + destination + "/x\"");
 
-    // A limit on the size of files stands in for a full disk.
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{100, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    const QString failure = copy_failure(source, destination);
-    setrlimit(RLIMIT_FSIZE, &usual);
+    const QString failure = [&] {
+        const FullDisk full(100);
+        return copy_failure(source, destination);
+    }();
     EXPECT_EQ(failure, copy_error);
 
     EXPECT_EQ(read_file(destination), "alt");

@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include "tests/support/full_disk.h"
 #include "tests/support/printed_pdf.h"
 #include "tests/support/window_test.h"
 

@@ -5,7 +5,6 @@
 #include <QProcess>
 #include <QXmlStreamReader>
 
-#include <csignal>
 #include <map>
 
 namespace orv {
@@ -72,17 +71,6 @@ std::vector<PrintedPage> read_pdf(const QString& path) {
 int pictures_in_pdf(const QString& path) {
     constexpr int head_lines = 2;
     return static_cast<int>(output_of("pdfimages", {"-list", path}).count('\n')) - head_lines;
-}
-
-FullDisk::FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &limit_);
-    const rlimit nothing{0, limit_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &nothing);
-}
-
-FullDisk::~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &limit_);
-    std::signal(SIGXFSZ, handler_);
 }
 
 } // namespace orv

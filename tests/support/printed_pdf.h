@@ -6,8 +6,6 @@
 #include <QRectF>
 #include <QStringList>
 
-#include <sys/resource.h>
-
 #include <vector>
 
 namespace orv {
@@ -32,17 +30,5 @@ std::vector<PrintedPage> read_pdf(const QString& path);
 
 /// How many pictures the document holds.
 int pictures_in_pdf(const QString& path);
-
-/// While it lives, files can be created but not written.
-class FullDisk {
-public:
-    FullDisk();
-    ~FullDisk();
-    Q_DISABLE_COPY_MOVE(FullDisk)
-
-private:
-    rlimit limit_{};
-    void (*handler_)(int);
-};
 
 } // namespace orv

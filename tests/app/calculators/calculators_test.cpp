@@ -3,6 +3,7 @@
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "tests/support/case_test.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/printed_pdf.h"
 
 #include <QAbstractButton>

@@ -5,11 +5,10 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "tests/support/case_test.h"
+#include "tests/support/full_disk.h"
 
 #include <QDir>
 #include <QFileSystemModel>
-
-#include <sys/resource.h>
 
 namespace orv {
 namespace {
@@ -107,17 +106,13 @@ TEST_F(Cases, ACancelledOrRefusedSaveKeepsTheChanges) {
 TEST_F(Cases, ASaveThatFailsAtAnyByteLeavesTheOldFile) {
     const QString path = file("alt.s96", "alt");
     const QStringList files_before = QDir(temp_path()).entryList();
-    const auto size = static_cast<rlim_t>(format_case_file(typed_case).size());
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-
-    for (const rlim_t room : {rlim_t{0}, rlim_t{1}, size / 2, size - 1}) {
+    const qsizetype size = format_case_file(typed_case).size();
+    for (const qsizetype room : QList<qsizetype>{0, 1, size / 2, size - 1}) {
         will_answer(QMessageBox::Yes);
-        const rlimit tight{room, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-        const bool finished = run_guarded([&] { do_save(path); });
-        setrlimit(RLIMIT_FSIZE, &usual);
-
+        const bool finished = run_guarded([&] {
+            const FullDisk full(room);
+            do_save(path);
+        });
         EXPECT_FALSE(finished) << room;
         EXPECT_THAT(messages(),
                     ElementsAre(overwrite_question(path), "Kann in Datei " + path + " nicht schreiben"));

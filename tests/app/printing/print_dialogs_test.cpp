@@ -3,6 +3,7 @@
 #include "app/printing/zvformdr.h"
 #include "platform/files.h"
 #include "tests/support/case_test.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/printed_pdf.h"
 
 #include <QAbstractScrollArea>

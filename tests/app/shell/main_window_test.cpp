@@ -4,9 +4,11 @@
 #include "platform/files.h"
 #include "platform/help.h"
 #include "tests/support/case_test.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/printed_pdf.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -220,6 +222,23 @@ TEST_F(MainWindow, TheFormsGetTheResultsOfTheCaseThatWasShown) {
         dialog.close();
     });
     click(window, "SpeedButton4");
+}
+
+TEST_F(MainWindow, AListingThatDoesNotFitTheDiskIsReportedAndLeavesTheOldFile) {
+    compute_stored_case();
+    choose("Eingabedaten Zeigen");
+    const QString path = temp_path("alt.ein");
+    replace_file(path, "alt");
+    const QStringList files_before = QDir(temp_path()).entryList();
+    will_choose_file(path);
+    will_answer(QMessageBox::Yes);
+    {
+        const FullDisk full(report().size() / 2);
+        click(window, "SpeedButton11");
+    }
+    EXPECT_THAT(messages(), ElementsAre(testing::_, "Kann in Datei " + path + " nicht schreiben"));
+    EXPECT_EQ(read_file(path), "alt");
+    EXPECT_EQ(QDir(temp_path()).entryList(), files_before);
 }
 
 TEST_F(MainWindow, AListingThatIsTooLongLeavesTheReport) {

@@ -3,7 +3,9 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "tests/support/case_test.h"
+#include "tests/support/full_disk.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace orv {
@@ -38,6 +40,18 @@ TEST_F(ConfigFile, SavingChangesOnlyTheValuesAndDropsFurtherLines) {
     config_values[C::Linker_rand] = -12.5;
     save_config_file();
     EXPECT_EQ(read_file(path), with("Linker_rand: 0", "Linker_rand: -12.5"));
+}
+
+TEST_F(ConfigFile, AFullDiskIsReportedAndLeavesTheOldFile) {
+    const QStringList files_before = QDir(temp_path()).entryList();
+    config_values[C::Linker_rand] = 7;
+    {
+        const FullDisk full(delivered.size() / 2);
+        save_config_file();
+    }
+    EXPECT_EQ(messages(), QStringList{"Kann in Datei steuer.cnf nicht schreiben"});
+    EXPECT_EQ(read_file(path), delivered);
+    EXPECT_EQ(QDir(temp_path()).entryList(), files_before);
 }
 
 TEST_F(ConfigFile, AMissingFileIsReportedAndNeverCreated) {

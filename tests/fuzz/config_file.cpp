@@ -1,0 +1,29 @@
+#include "app/store/config_file.h"
+
+#include "app/printing/form_template.h"
+#include "app/printing/text_printing.h"
+#include "app/store/case_store.h"
+#include "app/store/library.h"
+#include "orvcalc/orvcalc.h"
+#include "platform/error.h"
+#include "tests/fuzz/fuzz.h"
+
+namespace orv {
+
+void fuzz(std::string_view input) {
+    try {
+        config_values = parse_config(QByteArray(input.data(), std::ssize(input)));
+    } catch (const Error&) {
+        return;
+    }
+    setup_calc_dll();
+    fall_init();
+    person_values[taxpayer][P::V_arbeitslohn] = 80000;
+    person_values[taxpayer][P::Kinder] = person_values[taxpayer][P::Jan_kinder] = 3;
+    require(steuer_berechnen() <= report_line_limit, "a small case has a report");
+    lay_out_lines(report_lines(), {});
+    fill_form_page({{1, 1, 1, FormSource::taxpayer_value, 0, false}},
+                   {config_values[C::Rand_links_mantel1], config_values[C::Rand_oben_mantel1]});
+}
+
+} // namespace orv
