@@ -20,8 +20,8 @@ TBtnBottomDlg11::TBtnBottomDlg11(QWidget* opener)
         },
     });
     side_by_side({[this] { taxpayer_column(); }, [this] { wife_column(); }});
-    amount("Fedit9", "Gezahlte Versich.", W::Vors_versicherungen, Help{250});
     group({}, [this] {
+        amount("Fedit9", "Gezahlte Versich.", W::Vors_versicherungen, Help{250});
         result("Fedit11", "Höchstbetrag", W::Vors_hoechstbetrag, Help{252});
         result("Fedit13", beside("Noch abz.fähig/Jahr"), W::Vors_abziehbar_jahr, Help{252});
         result("Fedit12", "Pauschbetrag", W::Vors_pauschbetrag, Help{252});
