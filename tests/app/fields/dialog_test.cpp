@@ -24,7 +24,7 @@ public:
                         {{"None", "Keine", 0}, {"Ev", "Ev", 1}, {"Rk", "Rk", 2}});
             total("Total", "Summe", P::Dienstreisen, Help{}).opens("Button", [this] { sub_dialog(); });
         });
-        page("Zwei", Help{}, [this] {
+        page("Zwei", Help{280}, [this] {
             text("Name", "Name", T::User_name, Help{2});
             date("Date", "Datum", T::Kind1_gebdat, Help{5}).check(check_datum_opt);
             number_list("Months", "Monate", P::Kirche_monate, Help{194}, numbers(0, 12));
@@ -187,6 +187,26 @@ TEST_F(DialogBase, StoredValuesThatNoControlOffersSurviveOrFallBack) {
     click(reopened, "OKBtn");
     EXPECT_EQ(current_values()[P::Kirche_monate], 14.5);
     EXPECT_EQ(current_values()[P::Religion], 1);
+}
+
+TEST_F(DialogBase, F1ExplainsTheControlAndTheHelpButtonThePage) {
+    set_help_file(program_file("zvhelp.hlp"));
+    const auto topic_after_f1_in = [this](const QString& name) {
+        click(dialog, name);
+        press(dialog, Qt::Key_F1);
+        return shown_help_context();
+    };
+    EXPECT_EQ(topic_after_f1_in("Amount"), 39);
+    EXPECT_EQ(topic_after_f1_in("Ev"), 193);
+    EXPECT_EQ(topic_after_f1_in("Total"), 1) << "without a topic of its own, the dialog's";
+    EXPECT_EQ(topic_after_f1_in("Name"), 2);
+
+    click(dialog, "HelpBtn");
+    EXPECT_EQ(shown_help_context(), 280);
+    turn_to(dialog, "Eins");
+    click(dialog, "HelpBtn");
+    EXPECT_EQ(shown_help_context(), 1);
+    set_help_file({});
 }
 
 TEST_F(DialogBase, AnErrorEndsTheActionAndNotTheDialog) {
