@@ -1,5 +1,7 @@
 #include "calc/assessment/extraordinary_burdens.h"
 
+#include <algorithm>
+
 namespace orv::calc {
 namespace {
 
@@ -40,10 +42,11 @@ double disabled_car_costs(const Household& household) {
     return members * household[C::Km_satz_auto] * kilometres;
 }
 
-/// For a single parent every child counts as a child in care.
+/// For a single parent every child counts as a child in care, with its months.
 void count_children_in_care(Household& household) {
     if (household.is_single() && household.both(P::Kinder) > household.both(P::Aufw_anz_kinder_a)) {
         household.taxpayer[P::Aufw_anz_kinder_a] = household.both(P::Kinder);
+        household.taxpayer[P::Summe_aufw_anz_mon_b] = care_months_of_further_children(household.taxpayer);
         household.wife[P::Aufw_anz_kinder_a] = 0;
     }
     for (const Person& person : household.persons()) {
@@ -244,6 +247,15 @@ double einkommen(const Household& household) {
 }
 
 } // namespace
+
+double care_months_of_further_children(const Person& person) {
+    constexpr int max_children = 14;
+    const int children = std::min(to_int(person[P::Aufw_anz_kinder_a]), max_children);
+    double months = 0;
+    for (int child = 2; child <= children; ++child)
+        months += person[slot_after(P::Monate_1kind, child - 1)];
+    return months;
+}
 
 // § 10 Abs. 1 Nr. 8 EStG: up to 1000 DM for each month of the employment.
 double household_employment(const Person& person) {

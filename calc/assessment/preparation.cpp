@@ -13,7 +13,6 @@ namespace orv::calc {
 namespace {
 
 constexpr double relief_age = 64;
-constexpr int max_child_care_children = 14;
 
 // § 24a EStG: 64 years must be completed when the tax year begins. A year after it means the century before.
 double age_flag(Date birth, double tax_year) {
@@ -72,14 +71,6 @@ void sum_display_totals(Person& person) {
     person[S::Anzeige_bes_ermaessigung] =
         person.sum(P::Vermoegensw_argbg, P::D_ausl_eink_kein_doppelb, P::Ausl_eink_kein_d_a_steuer,
                    P::Ausl_steuer_par34c, P::Arbpl_schaffen);
-}
-
-double care_months_of_further_children(const Person& person) {
-    const int children = std::min(to_int(person[P::Aufw_anz_kinder_a]), max_child_care_children);
-    double months = 0;
-    for (int child = 2; child <= children; ++child)
-        months += person[slot_after(P::Monate_1kind, child - 1)];
-    return months;
 }
 
 void prepare_sums(Person& person, const std::string& building_date) {

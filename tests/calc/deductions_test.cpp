@@ -115,8 +115,18 @@ TEST(Burdens, ChildCare) {
         {"above the maximum", costs(9000), {{J::Betreuung_abzug, 4000}}},
         {"single parent",
          {{P::Kinder, 2}},
-         {{S::Betreuung_kinder, 2}, {J::Betreuung_pauschbetrag_ohne_kosten, 480}}},
+         {{S::Betreuung_kinder, 2}, {J::Betreuung_pauschbetrag_ohne_kosten, 2 * 480}}},
     });
+}
+
+// The main program keeps the values that a run hands back, the raised number of children among them.
+TEST(Burdens, ASingleParentsCaseComputesAlikeTheSecondTime) {
+    Caller caller(total_income(50000) +
+                  SlotValues{{P::Kinder, 2}, {P::Aufw_anz_kinder_a, 1}, {P::Aufw_hoehe, 9000}});
+    for (int run = 0; run < 2; ++run) {
+        caller.compute();
+        expect_values(caller, {{J::Betreuung_abzug, 4000 + 2000}});
+    }
 }
 
 TEST(Burdens, SupportAndLumpSums) {
