@@ -68,6 +68,7 @@ constexpr double share_of(double part, double whole) {
     return whole == 0 ? 0 : part / whole;
 }
 
+inline constexpr int pfennigs_per_mark = 100;
 inline constexpr int months_per_year = 12;
 
 /// The tax tables advance in steps of 54 DM.

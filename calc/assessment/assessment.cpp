@@ -107,8 +107,9 @@ double share_of_church(const Household& household, int church) {
 void assess_church_tax(Household& household) {
     const double pfennigs = trunc_to_long(trunc_to_long(church_tax_base(household)) *
                                           household.taxpayer[P::Kirchensteuer_prozent]);
-    household[S::Kist_ev] = pfennigs / 100 * share_of_church(household, religion::ev);
-    household[S::Kist_rk] = pfennigs / 100 * share_of_church(household, religion::rk);
+    const double church_tax = pfennigs / pfennigs_per_mark;
+    household[S::Kist_ev] = church_tax * share_of_church(household, religion::ev);
+    household[S::Kist_rk] = church_tax * share_of_church(household, religion::rk);
 }
 
 // § 13 5. VermBG: 20 or 10 % of an employee's savings, those at the higher rate counting first.

@@ -26,8 +26,6 @@ constexpr Schedule schedule_1997{{12366, 12312, 9119, 2590, 0}, {58644, 58590, 1
 constexpr std::int64_t top_zone_start = 120042;
 constexpr std::int64_t top_rate_percent = 53;
 
-constexpr std::int64_t pfennigs_per_mark = 100;
-
 /// Far beyond any income, and small enough for the products to stay within 64 bits.
 constexpr double max_taxed_amount = 1e12;
 
@@ -50,7 +48,7 @@ std::int64_t basic_tax(const Schedule& schedule, double amount) {
         return 0;
     if (marks < top_zone_start)
         return progressive_tax(marks < schedule.upper.start ? schedule.lower : schedule.upper, pfennigs);
-    return pfennigs * top_rate_percent / (100 * pfennigs_per_mark) - schedule.top_zone_subtrahend;
+    return pfennigs * top_rate_percent / 100 / pfennigs_per_mark - schedule.top_zone_subtrahend;
 }
 
 // § 32a Abs. 2 and 5 EStG: the splitting table is twice the tax on half the amount.

@@ -8,7 +8,6 @@
 namespace orv::calc {
 namespace {
 
-constexpr double pfennigs_per_mark = 100;
 constexpr double days_per_week = 7;
 constexpr double days_per_year = 360;
 
