@@ -1,6 +1,7 @@
 #include "calc/report/report_writer.h"
 #include "tests/calc/examples.h"
 
+#include <algorithm>
 #include <clocale>
 #include <sstream>
 
@@ -193,6 +194,153 @@ TEST(Report, ShowsALineOnlyWhereItApplies) {
         EXPECT_THAT(joined(Caller(income + given).report()), HasSubstr(text));
         EXPECT_THAT(plain, Not(HasSubstr(text)));
     }
+}
+
+/// What is entered beside a taxable income of 20000 DM, and the passages that it brings into the report.
+struct Passages {
+    SlotValues given;
+    std::vector<const char*> texts;
+    std::vector<std::pair<T, const char*>> dates = {};
+};
+
+/// With single blanks, since the tests above hold the columns in place.
+std::string squeezed_report(const Passages& example) {
+    Caller caller(SlotValues{{P::Selbst_taet_einnahmen, 20108}} + example.given);
+    for (const auto& [slot, date] : example.dates)
+        caller.set_text(slot, date);
+    std::string text = joined(caller.report());
+    const auto both_blank = [](char left, char right) { return left == ' ' && right == ' '; };
+    text.erase(std::unique(text.begin(), text.end(), both_blank), text.end());
+    return text;
+}
+
+void expect_passages(const std::vector<Passages>& examples) {
+    const std::string plain = squeezed_report({});
+    for (const Passages& example : examples) {
+        const std::string report = squeezed_report(example);
+        for (const char* text : example.texts) {
+            EXPECT_THAT(report, HasSubstr(text));
+            EXPECT_THAT(plain, Not(HasSubstr(text)));
+        }
+    }
+}
+
+TEST(Report, ItemisesTheRarerAmounts) {
+    expect_passages({
+        {{{P::Land_und_forstwirtschaft, 3000}},
+         {"Land u. Forstwirt. 3000 0\nSelbst. Taetigkeit 20108 0\n",
+          "-Freibetrag fuer Land und For. 2000 0\n", "-L&F Par 34e Steuerabzug 112.56 0\n"}},
+        {{{P::Gewerbe_gewinn, 300000}, {P::Selbst_taet_einnahmen, -100000}},
+         {"Gewerbebetrieb 300000 0\n", "Entlastung fuer Gewerbliche Taet P.32c 5384\n"}},
+        {{{P::V_arbeitslohn, 30000},
+          {P::Versorgungsbezuege, 10000},
+          {P::Aufwandentschaed, 3000},
+          {P::Steuerfreilohn, 700},
+          {P::Mehrj_taet, 900}},
+         {"Bruttoarbeitslohn 20000 0\nVersorgungsbezuege 10000 0\nAufwandsentschaedigungen 600 0\n",
+          "Arbeitslohn ohne Steuerabzug 700 0\nMehrjaehrige Taetigkeit 900 0\n",
+          " Versorgungs-Freibetrag 4000 0\n", "-Mehrjaehrige Taetigkeit 900 0\n",
+          "Steuer auf mehrj.Taet P.34 Abs.3 EStG\n"}},
+        {{{P::Kapital_einnahmen, 7000}},
+         {"Kapitalvermoegen Einnahmen 7000 0\n - Werbungskosten/Pauschbetrag 100 0\n",
+          "Kapitalvermoegen 900 0\n"}},
+        {{{P::Renten_wied_bezuege, 1000},
+          {P::Kr_wied_bezuege_keine_renten, 400},
+          {P::W_wied_bezuege_werb, 250},
+          {P::E_wied_bezuege_einnahmen, 90},
+          {P::Ew_wied_bezuege_einn_werb, 30}},
+         {"Rentenertrag 730 0\nWiederkehr. Einn. 400 0\n -Wiederkehr. Werb. 250 0\n",
+          "Sonstige Einn. 90 0\n -Sonstige Werb. 30 0\n", "Sonstige 940 0\n"}},
+        {{{P::Arbpl_schaffen, 300}, {P::Ausl_steuer_par34c, 200}},
+         {"-Altersentlastungsbetrag 3720 0\n-Ausbildungsplatzabzugsbetrag 300 0\n-Ausl. Steuer P.34c 200 0\n"},
+         {{T::Alter_em, "01.01.30"}}},
+        {{{P::Besonders_foerderungsw_sp, 400}, {P::Polit_part_spenden, 100}},
+         {" Besonders foerderungsw. Spenden: 400\n Spenden an polit. Parteien: 100\n"}},
+        {{{P::Krankheit, 3000}},
+         {"Par.33: 3000\n -zumutbare Belastung : 1005\n Aussergew. Belastungen Par.33: 1995\n",
+          "-Aussergew. Belastung insgesamt 1995\n"}},
+        {{{P::Aufw_anz_kinder_a, 2}, {P::Aufw_hoehe, 100}},
+         {" Kinderbetr. Pausch. Berechnung:\n Eingegeben : 100\n",
+          " mindestens Kinderbetr.Pausch: 960\n hoechstens Hoechstbetrag : 6000\n"}},
+        {{{P::Unter_halt_kein_kindfr, 9000}},
+         {" Aussergew.Belastungen Par.33a: 4022\n-Aussergew. Belastung insgesamt (Opfergrenze) 4021.60\n"}},
+        {{{P::Koerperbeh_prozent, 50},
+          {P::Hilflos_pflege, 2},
+          {P::Hausw_besch, 700},
+          {P::J1_verlustabzug, 50}},
+         {"-Pauschbetrag fuer Koerperbeh./Hinterbliebene 1110\n-Pauschbetrag fuer Pflege von Hilflosen 900\n",
+          "-Hauswirtsch. Beschaeftigungsverhaeltnis 700\n-Verlustabzug 50\n"}},
+        {{{P::Kinder, 1}, {P::Steuerklasse, 2}, {P::Selbst_taet_einnahmen, 1000}},
+         {"-Haushaltsfreibetrag 5616\n-Haerteausgleich 600\n"}},
+        {{{P::Selbst_taet_einnahmen, 6000108}, {P::Entschaedigungen, 6000000}},
+         {" Ermaessigte Steuer Par.34,2 bis 5 Mio\n (2999985.00 * 35.08) "}},
+        {{{P::D_ausl_eink_kein_doppelb, 10000},
+          {P::Ausl_eink_kein_d_a_steuer, 300},
+          {P::Vermoegensw_argbg, 70}},
+         {"-Ausl.Steuer P.34c ESTG 300 0\n-Ermaess P.14 VermgB 70\n"}},
+        {{{P::Vor_kapitalertrsteuer, 10},
+          {P::Vor_koerperschsteuer, 20},
+          {P::Vor_einkommensteuer, 30},
+          {P::Vor_ev_kirchensteuer, 40},
+          {P::Vor_rk_kirchensteuer, 50},
+          {P::Vor_solidaritaet, 60},
+          {P::Kapital_solidarit, 70}},
+         {"-Kapitalertragsteuer 10\n-Anr. KoerperschaftSt. 20\n", "Verbleiben 2080\n-Vorausgez. ESt 30\n",
+          "-Voraus-KiSt 40 50\n", "-Vorausgez. Sol.Zusch. 60\n-Kapitaleink.Sol.Zusch. 70\n"}},
+    });
+}
+
+TEST(Report, AddsEachNoteWhereItApplies) {
+    const SlotValues interest_before_moving_in{{P::Selbstgen_haus, 1}, {P::S_schuldzinsen_vor_selbstn, 500}};
+    expect_passages({
+        {{{P::Witwensplitting, 1}}, {"Einzelveranlagung mit Witwensplitting"}},
+        {{{P::Doppel_steuerfrei, 30000}}, {"Einkommen fuer Progressionsvorbehalt: 50000\n"}},
+        {{{P::Arbg_kr_kosten, 0}}, {"Stpfl/Em: der Arbeitgeber beteiligt sich nicht"}},
+        {married + SlotValues{{Wife{P::Arbg_kr_kosten}, 0}},
+         {"Ehefrau: der Arbeitgeber beteiligt sich nicht"}},
+        {{{P::Kinder, 1},
+          {P::Dez_kinder, 1},
+          {P::M_aufw_anz_monate_1_kind_a, 0},
+          {P::Entschaedigungen, 5000}},
+         {"Tarifliche Einkommensteuer 263.00 DM\n", "(Nicht ganzjaehrig!) 522.00 DM/Jahr\n"}},
+        {{{Wife{P::Besond_pausch}, 1380}}, {"Pauschbetrag fuer bestimmte Berufsgruppen\n"}},
+        {{{P::Jp1_verlustabzug, 21000}, {P::Jp2_verlustabzug, 700}},
+         {" 1997 noch abzugsfaehige Verluste:\n aus 1992: 0.00\n",
+          "In 1995 Verlustruecktrag aus 1997 1000.00\nIn 1999 Verlustvortrag aus 1998 700.00\n"}},
+        {{{P::Vor_koerperschsteuer, 20}}, {"Die Anrechnung von Koerperschaftsteuer"}},
+        {{{P::F_ausbildungsfreibetraege, 2400}}, {"trotzdem Ausbildungsfreibetrag 2400.00 DM\n"}},
+        {{{P::Hausw_besch, 700}, {Wife{P::Hausw_monate}, 1}}, {"Beschaeftigung max. 12 Monate.\n"}},
+        {{{P::Kinder, 1}}, {"Par 33c Abs 4 480.00 DM\n", "Die Uebertragung des Kinderfreibetrags"}},
+        {{{Wife{P::Kinder}, 1}, {P::Aufw_anz_kinder_a, 2}, {P::Aufw_hoehe, 3000}},
+         {"Par. 33 ESTG sind 2598.00 DM\n", " mindestens Pauschbetrag = 960.00\n",
+          "haetten 0.50 Kind(er), beantragten aber\n Kinderbetreuungskosten fuer 2 Kind(er)."}},
+        {{{Wife{P::Summe_aufw_anz_mon_b}, 12}, {P::Aufw_hoehe, 3000}},
+         {" maximal Hoechstbetrag = 2000.00\n"}},
+        {{{P::Korpbeh_1kind, 50}}, {"Die Uebertragung der Behindertenpauschale"}},
+        {{{P::Koerperbeh_prozent, 80}}, {"Die Beruecksichtigung von privaten Fahrten"}},
+        {{{P::Heim_pflege, 500}}, {"Die Beruecksichtigung von Hilfe im Haushalt"}},
+        {{{P::Hilflos_pflege, 1}}, {"Die Beruecksichtigung von Pfelgeaufwendungen"}},
+        {{{P::Hinterbliebenenbezug, 1}}, {"Den Freibetrag fuer Behinderte und Hinterbliebene"}},
+        {{{P::Entschaedigungen, 5000}}, {"zu gunsten um 11.00 DM\n gekuerzt\n"}},
+        {{{P::Unter_halt_kein_kindfr, 9000}, {P::Betr_kein_opfergr, 1000}},
+         {"Betrag: 5021.60 aus 9000.00\nAuf 1000.00 DM wurde die Opfergrenze nicht angewandt\n"}},
+        {{{P::Sonstige_spenden, 400}, {P::Wahl_summe_loehne, 2}, {P::Summe_loehne_gehaelter, 150000}},
+         {"auf 2.v.T. von 150000.00 DM\nwurde gewaehlt\nMaximal abziehbare Spenden: 300.00 DM\n"}},
+        {{{Wife{P::Wahl_par34c}, 2}}, {"Den Abzug der auslaendischen Steuer"}},
+        {{{P::Land_und_forstwirtschaft, 50001}}, {"Land u. Forstwirtschaft, kein Freibetrag"}},
+        {interest_before_moving_in + SlotValues{{P::Selbst_taet_einnahmen, 120001}},
+         {"Foerderung des Wohneigentums nur", "Par. 10e EStG (= 500.00 DM)\n"}},
+        {{{P::V_arbeitslohn, 50000}, {P::Bau_sparzul, 936}}, {"Sparzulage wird nicht beruecksichtigt"}},
+        {{{P::V_arbeitslohn, 20000}, {P::Bau_sparzul, 1001}}, {"Sparzulage bis max DM 1000"}},
+        {{{P::Verg_koerperschsteuer, 110}},
+         {"zuschag 2000.00 DM\nSolidaritaetzuschag gemildert um 16.40 DM\n"}},
+        {interest_before_moving_in, {"***Immobilie NICHT in diesem Jahr gekauft"}},
+        {interest_before_moving_in +
+             SlotValues{{P::Anschpreis, 100000}, {P::Kinderzulagek, 1}, {P::Vorkosten, 3500}},
+         {"-Vorkosten bei Eigenheimzulage 3500 0\n", "Eigenheimzulage: 2500.00 DM Kinderzulage:1500.00 DM\n",
+          "***Sonderausgaben und Eigenheimzulage geht NICHT"},
+         {{T::Awohnherstellungsdatum, "01.02.96"}}},
+    });
 }
 
 TEST(Report, ArrivesWholeOrNotAtAll) {
