@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLockFile>
+#include <QFile>
 
 namespace orv {
 
@@ -10,10 +10,11 @@ class SingleCopy {
 public:
     explicit SingleCopy(const QString& program);
 
-    bool another_is_running() const { return lock_.error() == QLockFile::LockFailedError; }
+    bool another_is_running() const { return another_is_running_; }
 
 private:
-    QLockFile lock_;
+    QFile lock_;
+    bool another_is_running_;
 };
 
 } // namespace orv

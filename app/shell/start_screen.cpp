@@ -8,6 +8,8 @@
 #include "platform/messages.h"
 
 #include <QBoxLayout>
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 
 namespace orv {
@@ -20,7 +22,13 @@ constexpr double opacity_on_dark = 0.4;
 QPixmap load_bitmap(const QString& name) {
     QPixmap bitmap;
     run_guarded([&] {
-        if (!bitmap.loadFromData(read_file(program_file(name)), "BMP"))
+        QByteArray bytes = read_file(program_file(name));
+        QBuffer file(&bytes);
+        QImageReader reader(&file, "bmp");
+        // Guessing the format would load every image plug-in of the desktop.
+        reader.setAutoDetectImageFormat(false);
+        bitmap = QPixmap::fromImageReader(&reader);
+        if (bitmap.isNull())
             throw Error("Die Datei " + program_file(name) + " enthält kein gültiges Bild");
     });
     return bitmap;
