@@ -1,16 +1,14 @@
-// YSTEUERBER against the conversions that it cannot do without. The counter "ratio" may be at most 3
-// without text and at most 40 with the report.
+// YSTEUERBER against the conversions that it cannot do without.
 
+#include "bench/ratio.h"
 #include "tests/calc/caller.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
-#include <chrono>
 
 namespace orv {
 namespace {
 
+constexpr int turns = 5000;
 constexpr std::size_t pair_count = 2 * slot_count<P> + 2 * slot_count<S> + slot_count<J> + slot_count<W>;
 constexpr std::size_t case_text_size = slot_count<T> * text_cell_size;
 
@@ -43,38 +41,24 @@ private:
     std::array<float, pair_count> slots_{};
 };
 
-template <typename Work> double seconds_of(Work& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-/// The loop and the library take turns, so that a busy machine slows both alike.
-void family(benchmark::State& state, bool with_report) {
+void calculation(benchmark::State& state, void (*calculate)(Caller&), double limit) {
     Caller caller(family_case());
     Conversion conversion(caller);
     const std::vector<char> case_texts(caller.buffer.begin(), caller.buffer.begin() + case_text_size);
-    const auto run = [&] {
-        if (with_report)
-            caller.compute_with_text(false);
-        else
-            caller.compute();
-    };
-    double loop_seconds = 0;
-    double library_seconds = 0;
-    for (auto _ : state) {
+    const auto library = [&] {
         std::ranges::copy(case_texts, caller.buffer.begin());
-        loop_seconds += seconds_of(conversion);
-        const double seconds = seconds_of(run);
-        library_seconds += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["plain_loop"] = benchmark::Counter(loop_seconds, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = library_seconds / loop_seconds;
+        return time_of<std::micro>([&] { calculate(caller); });
+    };
+    const auto plain_loop = [&] { return time_of<std::micro>([&] { conversion(); }); };
+    compare(state, library, plain_loop, "us", limit);
 }
 
-BENCHMARK_CAPTURE(family, without_text, false)->UseManualTime();
-BENCHMARK_CAPTURE(family, with_report, true)->UseManualTime();
+BENCHMARK_CAPTURE(
+    calculation, without_text, [](Caller& caller) { caller.compute(); }, 3)
+    ->Iterations(turns);
+BENCHMARK_CAPTURE(
+    calculation, with_report, [](Caller& caller) { caller.compute_with_text(false); }, 40)
+    ->Iterations(turns);
 
 } // namespace
 } // namespace orv
