@@ -8,6 +8,10 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace orv {
 namespace {
 
@@ -22,6 +26,12 @@ constexpr T date_texts[] = {
     T::Kind3_gebdat,   T::Kind4_gebdat,   T::Awohnherstellungsdatum, T::Bwohnherstellungsdatum,
     T::Afertigstdatum, T::Bfertigstdatum,
 };
+
+/// An amount that has overflowed must not make its file unreadable.
+QByteArray encode_amount(double amount) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    return real_to_text(std::isnan(amount) ? 0 : std::clamp(amount, -largest, +largest)).toLatin1();
+}
 
 QByteArray encode_text(const QString& text) {
     // Only a token file can bring a line end into a text; here it would shift all later texts.
@@ -45,6 +55,12 @@ Error conversion_error(const QString& path, const QString& unit, qsizetype index
     return Error(
         QString("Datei %1, %2 %3: \"%4\" enthält keine gültige Zahl")
             .arg(path, unit, QString::number(index + 1), decode(text.left(quoted_length), CodePage::oem)));
+}
+
+/// The first line ends early, or at least before a third value.
+bool has_lines(const QByteArray& bytes) {
+    const qsizetype end = bytes.indexOf('\n');
+    return end >= 0 && (end < sniffed_bytes - 1 || bytes.first(end).count(' ') == 1);
 }
 
 /// A file that was cut in the middle of a value line ends, for the reader, with the line before.
@@ -110,8 +126,8 @@ void do_correct_date(QString& date) {
 QByteArray format_case_file(const StoredCase& stored) {
     QByteArray bytes;
     for (std::size_t slot = 0; slot < slot_count<P>; ++slot) {
-        bytes += real_to_text(stored.values[taxpayer].cells[slot]).toLatin1() + ' ' +
-                 real_to_text(stored.values[wife].cells[slot]).toLatin1() + "\r\n";
+        bytes += encode_amount(stored.values[taxpayer].cells[slot]) + ' ' +
+                 encode_amount(stored.values[wife].cells[slot]) + "\r\n";
     }
     for (const QString& text : stored.texts.cells)
         bytes += encode_text(text) + "\r\n";
@@ -121,7 +137,7 @@ QByteArray format_case_file(const StoredCase& stored) {
 std::optional<CaseFile> parse_case_file(const QByteArray& bytes, const QString& path) {
     if (bytes.size() < sniffed_bytes)
         return std::nullopt;
-    return bytes.first(sniffed_bytes - 1).contains('\n') ? read_lines(bytes, path) : read_tokens(bytes, path);
+    return has_lines(bytes) ? read_lines(bytes, path) : read_tokens(bytes, path);
 }
 
 StoredCase case_of(const CaseFile& file, StoredCase defaults) {

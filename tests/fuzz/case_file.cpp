@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace orv {
 namespace {
 
@@ -21,9 +23,9 @@ StoredCase new_case() {
     return {person_values, case_texts};
 }
 
-/// A file keeps an amount to the pfennig.
+/// A file keeps an amount to the pfennig, unless it has overflowed.
 bool same_amount(double written, double read) {
-    return written == read || real_to_text(written) == real_to_text(read);
+    return written == read || !std::isfinite(written) || real_to_text(written) == real_to_text(read);
 }
 
 /// A file keeps no leading blanks, takes a leading "_" for one, and may give a date its points.

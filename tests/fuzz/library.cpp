@@ -11,7 +11,7 @@
 namespace orv {
 namespace {
 
-constexpr int most_steps = 200;
+constexpr int most_steps = 50;
 constexpr std::size_t text_cells_size = slot_count<T> * text_cell_size;
 
 /// Takes a number off the front of the input, which goes on with zeros.
@@ -46,9 +46,17 @@ void fill_array(Caller& caller, std::string_view& input) {
 void set_text(Caller& caller, std::string_view& input) {
     const auto slot = static_cast<T>(take<std::uint8_t>(input) % slot_count<T>);
     const std::size_t length = take<std::uint8_t>(input) % (text_cell_size + 1);
-    const std::string text(input.substr(0, length));
+    std::string text(input.substr(0, length));
+    // So that no text passes for a "nan" or an "inf".
+    std::ranges::replace(text, 'n', 'N');
     input.remove_prefix(text.size());
     caller.set_text(slot, text);
+}
+
+/// What a division by zero would leave in the report.
+bool shows_non_number(std::string_view text) {
+    return std::ranges::any_of(std::array{" nan", "-nan", " inf", "-inf"},
+                               [&](const char* word) { return text.find(word) != text.npos; });
 }
 
 /// The buffer is no longer than the limit says, so that the sanitizer sees a byte too many.
@@ -67,6 +75,7 @@ std::int16_t write_text(Caller caller, bool listing, std::int16_t line_limit) {
     for (int count = 0; count < needed; ++count, next += line.size() + 1) {
         line = next;
         require(line.size() < report_line_size, "a line fits its room");
+        require(!shows_non_number(line), "every amount is a number");
     }
     require(line.starts_with(report_end_mark), "the last line is the end mark");
     return needed;

@@ -12,9 +12,10 @@ case_lines() {
     for _ in {1..660}; do printf '%s\r\n' "$1"; done
     for _ in {1..77}; do printf '%s\r\n' "$2"; done
 }
-case_lines '1 2' 250487 >case_file/codes
+case_lines '1 2' 250496 >case_file/codes
 case_lines '2 1' _ | tr -d '\r' | tr '\n' ' ' >case_file/tokens
 case_lines '5e4 -.5' $'J\x81rgen@W' >case_file/amounts
+case_lines '1e308 -9e9' '%s@_' >case_file/extremes
 head -n 12 case_file/amounts >case_file/cut
 
 cp "$root/data/steuer.cnf" config_file/delivered
@@ -32,6 +33,8 @@ printf '[General]\nNumDisks=2\n[Disk2]\na.b=0\n[SubDirs]\n0=c\\.d/e.\n' >setting
 head -c 300 "$root/data/steuer.cnf" >lz_expand/file
 mscompress lz_expand/file
 
+# The steps are those of library.cpp.
 printf '\0\0\0\2\1\2\3\4\5\6' >library/every_export
 printf '\11\0\14\1\0\11\1\14\2\0\11\5\14\3\0\11\6\14\4\0\0\1\0\2' >library/extremes
-printf '\11\0\7\1\0\11\1\7\2\0\11\5\3\3\0\12\1\01001.02.30' >library/full_case
+printf '\11\0\7\1\0\11\1\7\2\0\11\5\3\3\0\12\1\01001.02.30\12\37\006010296' >library/full_case
+printf '\7\6\24\0\5\7\5\25\0\2' >library/postscript_journal

@@ -14,9 +14,9 @@ fuzz() {
     local work=build/fuzz/work/$1 inputs=("build/fuzz/tests/fuzz/seeds/$1") outcome="nothing found" status=0
     [[ ! -d tests/fuzz/findings/$1 ]] || inputs+=("tests/fuzz/findings/$1")
     mkdir -p "$work/corpus"
-    "build/fuzz/tests/fuzz/$1_fuzz" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-        -dict=tests/fuzz/words.dict -artifact_prefix="$work/" "$work/corpus" "${inputs[@]}" &>"$work/log" ||
-        { outcome="FAILED, see $work/log" status=1; }
+    "build/fuzz/tests/fuzz/$1_fuzz" -max_total_time="$seconds" -timeout=10 -len_control=0 \
+        -print_final_stats=1 -dict=tests/fuzz/words.dict -artifact_prefix="$work/" \
+        "$work/corpus" "${inputs[@]}" &>"$work/log" || { outcome="FAILED, see $work/log" status=1; }
     echo "$1: $(awk '/number_of_executed_units/ { print $2 }' "$work/log") runs, $outcome"
     return $status
 }
