@@ -1,11 +1,27 @@
 #include "platform/application.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QThreadPool>
 
 #include <csignal>
 
 namespace orv {
+namespace {
+
+bool gives_command(const QKeyEvent& press) {
+    const int key = press.key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Anywhere else it only moves on.
+        const auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        return button && !button->isCheckable();
+    }
+    return key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F12) ||
+           press.modifiers().testFlag(Qt::AltModifier);
+}
+
+} // namespace
 
 Application::Application(int& argc, char** argv, const QString& title) : QApplication(argc, argv) {
     // A file that outgrows the user's limit is a failed write to report, not the end of the program.
@@ -15,6 +31,26 @@ Application::Application(int& argc, char** argv, const QString& title) : QApplic
     setApplicationName(title);
     if (german_.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&german_);
+}
+
+/// X11 repeats a key as a release and a press at the same instant, and Qt misses some of these.
+bool Application::is_held(const QKeyEvent& press) const {
+    return press.isAutoRepeat() ||
+           (released_at_ != 0 && press.timestamp() == released_at_ && press.key() == released_key_);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        const auto& release = *static_cast<QKeyEvent*>(event);
+        released_key_ = release.key();
+        released_at_ = release.timestamp();
+    } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        if (const auto& press = *static_cast<QKeyEvent*>(event); gives_command(press) && is_held(press)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QApplication::notify(receiver, event);
 }
 
 } // namespace orv

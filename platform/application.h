@@ -3,15 +3,24 @@
 #include <QApplication>
 #include <QTranslator>
 
+class QKeyEvent;
+
 namespace orv {
 
-/// The application object of both programs: titled, and with Qt's own texts in German.
+/// The application object of both programs: titled, and with Qt's own texts in German. A key that
+/// gives a command acts once however long it is held, so it never answers the question it has raised.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv, const QString& title);
 
+    bool notify(QObject* receiver, QEvent* event) override;
+
 private:
+    bool is_held(const QKeyEvent& press) const;
+
     QTranslator german_;
+    int released_key_ = 0;
+    quint64 released_at_ = 0;
 };
 
 /// Shows the hourglass cursor for as long as it lives.

@@ -237,6 +237,13 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         return !run_guarded([&] { handled = mouse_pressed(control); }) || handled;
+    case QEvent::Shortcut:
+        // Qt would press the button a moment later, when the next key may have opened another dialog.
+        if (auto* button = qobject_cast<QPushButton*>(&control)) {
+            button->click();
+            return true;
+        }
+        return false;
     case QEvent::FocusIn:
         focus_entered(control);
         return false;
@@ -275,11 +282,11 @@ bool Dialog::key_pressed(QWidget& control, const QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // A button is pressed only when it has the focus, and not by a key that is held down.
-        if (auto* button = qobject_cast<QAbstractButton*>(&control); !button || button->isCheckable())
-            move_focus(1, false);
-        else if (!key.isAutoRepeat())
+        // A button is pressed only when it has the focus.
+        if (auto* button = qobject_cast<QAbstractButton*>(&control); button && !button->isCheckable())
             button->click();
+        else
+            move_focus(1, false);
         return true;
     case Qt::Key_F1:
         show_help(topic_of(control));

@@ -4,6 +4,7 @@
 #include "app/store/date_text.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QValidator>
@@ -42,6 +43,12 @@ public:
 bool is_cursor_key(int key) {
     constexpr int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Delete};
     return std::ranges::count(keys, key) > 0;
+}
+
+/// The library reads only dates whose day, month and year have two digits each.
+QString with_two_digits(const QString& text) {
+    const auto date = parse_datum(text);
+    return date ? date->toString("dd.MM.yy") : text;
 }
 
 } // namespace
@@ -88,15 +95,9 @@ TFedit::TFedit() : Edit(amount_width) {
     setValidator(new NumberValidator(this));
 }
 
-/// Looks at the whole text, even at what is selected and about to be typed over.
-bool TFedit::repeats_point_or_sign(const QString& typed) const {
-    if (typed == "." || typed == ",")
-        return text().contains('.');
-    return (typed == "+" || typed == "-") && (text().startsWith('+') || text().startsWith('-'));
-}
-
 void TFedit::keyPressEvent(QKeyEvent* event) {
-    if (repeats_point_or_sign(event->text()))
+    // A second point is refused even where the first is selected and about to be typed over.
+    if ((event->text() == "." || event->text() == ",") && text().contains('.'))
         QApplication::beep();
     else
         Edit::keyPressEvent(event);
@@ -109,17 +110,42 @@ TSedit::TSedit() : Edit(text_width) {
 
 DateEdit::DateEdit() : Edit(date_width) {
     setInputMask("00.00.00;_");
+    // These two would paste past `keyPressEvent`.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
 }
 
 QString DateEdit::date_text() const {
-    const QString typed = displayText().replace('_', ' ');
-    // The library reads only dates whose day and month have two digits.
-    const auto date = parse_datum(typed);
-    return date ? date->toString("dd.MM.yy") : typed;
+    return with_two_digits(displayText().replace('_', ' '));
 }
 
 void DateEdit::set_date_text(const QString& text) {
-    setText(text.trimmed());
+    setText(with_two_digits(text).trimmed());
+}
+
+void DateEdit::keyPressEvent(QKeyEvent* event) {
+    if (!event->matches(QKeySequence::Paste)) {
+        drop_century_before(event->text());
+        return Edit::keyPressEvent(event);
+    }
+    for (const QChar character : QApplication::clipboard()->text().trimmed()) {
+        drop_century_before(character);
+        insert(character);
+    }
+}
+
+void DateEdit::drop_century_before(const QString& typed) {
+    const bool at_end = !hasSelectedText() && cursorPosition() == maxLength();
+    if (at_end && displayText().endsWith("19") && typed.size() == 1 && typed.front().isDigit()) {
+        backspace();
+        backspace();
+    }
+}
+
+void DateEdit::focusOutEvent(QFocusEvent* event) {
+    if (is_datum(date_text()) && date_text() != displayText())
+        setText(date_text());
+    Edit::focusOutEvent(event);
 }
 
 ChoiceList::ChoiceList(const QStringList& items) {
@@ -132,6 +158,13 @@ void ChoiceList::keyPressEvent(QKeyEvent* event) {
     const bool is_character = !event->text().trimmed().isEmpty() && event->text().front().isPrint();
     if (!is_character)
         QComboBox::keyPressEvent(event);
+}
+
+void ChoiceList::wheelEvent(QWheelEvent* event) {
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 } // namespace orv

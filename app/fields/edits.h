@@ -35,9 +35,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool repeats_point_or_sign(const QString& typed) const;
 };
 
 /// Takes the characters that a case text can hold, typed or pasted.
@@ -46,7 +43,7 @@ public:
     TSedit();
 };
 
-/// Takes a date as TTMMJJ and shows it with points.
+/// Takes a date as TTMMJJ and shows it with points. Of a year such as 1965 it keeps the 65, not the 19.
 class DateEdit : public Edit {
 public:
     DateEdit();
@@ -54,15 +51,24 @@ public:
     /// Always eight characters; `blank_date` when the field is empty.
     QString date_text() const;
     void set_date_text(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void drop_century_before(const QString& typed);
 };
 
-/// A list whose item is chosen with the mouse or the arrow keys, never by typing.
+/// A list whose item is chosen with the mouse or the arrow keys, never by typing, nor by a wheel that is
+/// turned while the pointer happens to rest on it.
 class ChoiceList : public QComboBox {
 public:
     explicit ChoiceList(const QStringList& items);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 } // namespace orv

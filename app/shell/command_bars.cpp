@@ -117,7 +117,7 @@ void ToolBar::show_case_name(const QString& name) {
 void ToolBar::keyPressEvent(QKeyEvent* event) {
     auto* button = qobject_cast<QToolButton*>(focusWidget());
     const bool is_enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (button && is_enter && !event->isAutoRepeat())
+    if (button && is_enter)
         button->click();
     else
         QFrame::keyPressEvent(event);

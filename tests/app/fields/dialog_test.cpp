@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QTest>
+#include <QWheelEvent>
 
 namespace orv {
 namespace {
@@ -108,7 +108,7 @@ TEST_F(DialogBase, ARefusedFieldStopsEveryWayForwardWithOneMessage) {
         {"F2 button", [&] { click(dialog, "Button"); }},
         {"OK", [&] { click(dialog, "OKBtn"); }},
         {"help, then OK", [&] { click(dialog, "HelpBtn"), click(dialog, "OKBtn"); }},
-        {"Alt+O", [&] { press(dialog, Qt::ALT | Qt::Key_O), QTest::qWait(300); }},
+        {"Alt+O", [&] { press(dialog, Qt::ALT | Qt::Key_O); }},
     };
     enter(dialog, "Percent", "101");
     for (const auto& [way, go] : ways) {
@@ -151,6 +151,61 @@ TEST_F(DialogBase, DatesAreCheckedAgainstTheCalendarAndTheTaxYear) {
     EXPECT_EQ(case_texts[T::Kind1_gebdat], "  .  .  ");
 }
 
+TEST_F(DialogBase, ADateKeepsItsYearWhetherTypedPastedOrStored) {
+    const std::pair<const char*, const char*> dates[] = {
+        {"18.04.1965", "18.04.65"}, {"18041965", "18.04.65"}, {"1.4.65", "01.04.65"}, {"180419", "18.04.19"}};
+    for (const auto& [given, shown] : dates) {
+        enter(dialog, "Date", given);
+        press(dialog, Qt::Key_Return);
+        EXPECT_EQ(text_of(dialog, "Date"), shown);
+        paste("Date", given);
+        press(dialog, Qt::Key_Return);
+        EXPECT_EQ(text_of(dialog, "Date"), shown);
+    }
+    case_texts[T::Kind1_gebdat] = "7.12.1988";
+    Sample reopened;
+    open(reopened);
+    click(reopened, "OKBtn");
+    EXPECT_EQ(case_texts[T::Kind1_gebdat], "07.12.88");
+}
+
+TEST_F(DialogBase, TheWheelTurnsOnlyTheListThatHasTheFocus) {
+    const auto turn_wheel = [this] {
+        QWheelEvent up({}, {}, {}, {0, QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&control(dialog, "Months"), &up);
+        return text_of(dialog, "Months");
+    };
+    click(dialog, "Date");
+    EXPECT_EQ(turn_wheel(), "12");
+    press(dialog, Qt::Key_Return);
+    EXPECT_EQ(turn_wheel(), "11");
+}
+
+TEST_F(DialogBase, AHeldKeyNeitherConfirmsNorCancelsButStillTypes) {
+    const auto repeat = [this](Qt::Key key, const QString& text = {}) {
+        QKeyEvent held(QEvent::KeyPress, key, {}, text, true);
+        QApplication::sendEvent(dialog.focusWidget(), &held);
+    };
+    repeat(Qt::Key_7, "7");
+    repeat(Qt::Key_Escape);
+    control(dialog, "CancelBtn").setFocus();
+    repeat(Qt::Key_Return);
+
+    // A repeat that is known only by its time.
+    for (const QEvent::Type kind : {QEvent::KeyRelease, QEvent::KeyPress}) {
+        QKeyEvent half(kind, Qt::Key_Return, {});
+        half.setTimestamp(4711);
+        QApplication::sendEvent(dialog.focusWidget(), &half);
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(text_of(dialog, "Amount"), "7");
+}
+
+TEST_F(DialogBase, AltOConfirmsBeforeTheNextKeyCanArrive) {
+    press(dialog, Qt::ALT | Qt::Key_O);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 TEST_F(DialogBase, ANumberFieldTakesOnlyNumbersTypedOrPasted) {
     const std::pair<const char*, const char*> typed[] = {
         {"-1,5", "-1.5"}, {"1.2.3", "1.23"}, {"12-", "12"}, {"1e x5", "15"}};
@@ -161,6 +216,9 @@ TEST_F(DialogBase, ANumberFieldTakesOnlyNumbersTypedOrPasted) {
     press(dialog, Qt::Key_Home);
     type(dialog, "-");
     EXPECT_EQ(text_of(dialog, "Amount"), "-15");
+    press(dialog, Qt::CTRL | Qt::Key_A);
+    type(dialog, "--60");
+    EXPECT_EQ(text_of(dialog, "Amount"), "-60") << "a loss typed over a loss is no profit";
 
     const std::pair<const char*, const char*> pasted[] = {
         {"1234,56", "1234.56"}, {"1.234,56", ""}, {"12 DM", ""}};
