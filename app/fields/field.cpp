@@ -64,11 +64,6 @@ Field& Field::width(int characters) {
     return *this;
 }
 
-Field& Field::max_length(int characters) {
-    edit().setMaxLength(characters);
-    return *this;
-}
-
 Field& Field::read_only() {
     edit().make_read_only();
     return *this;

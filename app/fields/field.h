@@ -60,9 +60,8 @@ public:
     Field& on_f2(Action action);
     /// Runs after each change by the user, never when the dialog fills the field.
     Field& on_change(Action action);
-    /// These four are for edit controls only.
+    /// These three are for edit controls only.
     Field& width(int characters);
-    Field& max_length(int characters);
     Field& read_only();
     Field& typed_only();
 

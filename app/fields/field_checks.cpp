@@ -13,8 +13,13 @@ bool lies_within(const Field& field, double low, double high) {
 
 } // namespace
 
-bool refuse(Field& field, const QString& message) {
+bool refuse(const QString& message) {
     show_message(message, Severity::warning);
+    return false;
+}
+
+bool refuse(Field& field, const QString& message) {
+    refuse(message);
     field.focus();
     return false;
 }

@@ -6,6 +6,9 @@
 
 namespace orv {
 
+/// Refuses the input as a whole with this message.
+bool refuse(const QString& message);
+
 /// Refuses the field with this message.
 bool refuse(Field& field, const QString& message);
 

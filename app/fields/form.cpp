@@ -17,6 +17,7 @@ namespace orv {
 namespace {
 
 constexpr char help_property[] = "helpContext";
+constexpr int short_text_length = 29;
 
 } // namespace
 
@@ -68,6 +69,12 @@ Field& Form::text(const QString& name, const Caption& label, TextSlot slot, Help
     return add_labelled<TextField>(new TSedit, name, label, help, slot);
 }
 
+Field& Form::short_text(const QString& name, const Caption& label, TextSlot slot, Help help) {
+    auto* edit = new TSedit;
+    edit->setMaxLength(short_text_length);
+    return add_labelled<TextField>(edit, name, label, help, slot).width(short_text_length);
+}
+
 Field& Form::date(const QString& name, const Caption& label, TextSlot slot, Help help) {
     return add_labelled<DateField>(new DateEdit, name, label, help, slot);
 }
@@ -75,6 +82,10 @@ Field& Form::date(const QString& name, const Caption& label, TextSlot slot, Help
 Field& Form::number_list(const QString& name, const Caption& label, AmountSlot slot, Help help,
                          const QStringList& items) {
     return add_labelled<NumberListField>(new ChoiceList(items), name, label, help, slot);
+}
+
+Field& Form::month_list(const QString& name, const Caption& label, AmountSlot slot, Help help) {
+    return number_list(name, label, slot, help, numbers(0, months_per_year));
 }
 
 Field& Form::code_list(const QString& name, const Caption& label, AmountSlot slot, Help help,
@@ -157,6 +168,7 @@ void Form::group(const QString& title, const Action& content) {
 
 void Form::block(const Action& content) {
     auto* rows = new QWidget;
+    rows->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     grid_->add_row(rows);
     declare_unframed(*rows, content);
 }
@@ -192,7 +204,7 @@ Notebook& Form::page(const QString& title, Help help, const Action& content) {
     auto* sheet = new QWidget;
     set_help(*sheet, help);
     notebook.addTab(sheet, title);
-    declare_in(grid_->nest(*sheet, false), content);
+    declare_in(grid_->nest(*sheet, pages_line_up_ && grid_ == &root_), content);
     return notebook;
 }
 

@@ -42,11 +42,15 @@ protected:
     /// An amount that is only shown, by `show_results`. It is no tab stop unless it `opens` a dialog.
     Field& result(const QString& name, const Caption& label, AmountSlot slot, Help help);
     Field& text(const QString& name, const Caption& label, TextSlot slot, Help help);
+    /// A text of no more characters than the library keeps, in a field wide enough for them.
+    Field& short_text(const QString& name, const Caption& label, TextSlot slot, Help help);
     Field& date(const QString& name, const Caption& label, TextSlot slot, Help help);
     Field& check_box(const QString& name, const Caption& caption, AmountSlot slot, Help help);
     /// A list whose items are the amounts themselves.
     Field& number_list(const QString& name, const Caption& label, AmountSlot slot, Help help,
                        const QStringList& items);
+    /// A list of the numbers from 0 to 12.
+    Field& month_list(const QString& name, const Caption& label, AmountSlot slot, Help help);
     /// A list whose items stand for the codes from `first_code` on.
     Field& code_list(const QString& name, const Caption& label, AmountSlot slot, Help help,
                      const QStringList& items, int first_code);
@@ -68,6 +72,8 @@ protected:
     /// A tabbed page; pages declared at the same level share one notebook. Its help context, if it has
     /// one, is the help button's while it is shown.
     Notebook& page(const QString& title, Help help, const Action& content);
+    /// For pages that are alike: their fields stand at the same place on each. Precedes the pages.
+    void line_up_pages() { pages_line_up_ = true; }
     /// For a page with height to spare: its rows share that, instead of leaving it below them.
     void spread_rows() { grid_->spread(); }
     /// For a few rows in a large window: wide gaps between the rows and columns.
@@ -123,6 +129,7 @@ private:
     QList<QWidget*> controls_;
     QList<Notebook*> notebooks_;
     std::map<const Grid*, Notebook*> notebook_of_;
+    bool pages_line_up_ = false;
     Action sums_;
 };
 

@@ -1,5 +1,7 @@
 #include "app/fields/grid.h"
 
+#include "app/fields/edits.h"
+
 #include <QGridLayout>
 #include <QLabel>
 
@@ -24,7 +26,8 @@ void Grid::start_row() {
 
 QString Grid::accessible_name(const Caption& caption) const {
     const QString label = caption.text.isEmpty() ? row_label_ : caption.text;
-    return (label + ' ' + heads_.value(column_ - 1)).simplified();
+    const QLabel* head = heads_.value(column_ - 1);
+    return (head ? label + ' ' + head->text() : label).simplified();
 }
 
 QBoxLayout* Grid::add_field(const Caption& caption, QWidget* control) {
@@ -41,6 +44,8 @@ QBoxLayout* Grid::add_field(const Caption& caption, QWidget* control) {
     }
     column_ = std::max(column_, 1);
     control->setAccessibleName(accessible_name(caption));
+    if (QLabel* head = heads_.value(column_ - 1); head && dynamic_cast<TFedit*>(control))
+        heads_over_figures_[head] = control;
 
     auto* cell = new QHBoxLayout;
     layout_->addLayout(cell, row_, column_++);
@@ -70,11 +75,13 @@ void Grid::add_row(QWidget* widget, bool expands) {
 
 void Grid::add_heads(const QStringList& heads, const QString& corner) {
     start_row();
-    heads_ = heads;
+    heads_.clear();
     if (!corner.isEmpty())
         layout_->addWidget(new QLabel(corner), row_, 0, Qt::AlignBottom);
-    for (const QString& head : heads)
-        layout_->addWidget(new QLabel(head), row_, ++column_, Qt::AlignBottom);
+    for (const QString& head : heads) {
+        heads_ << new QLabel(head);
+        layout_->addWidget(heads_.last(), row_, ++column_, Qt::AlignBottom | Qt::AlignLeft);
+    }
 }
 
 Grid& Grid::nest(QWidget& owner, bool aligned) {
@@ -95,7 +102,7 @@ int Grid::label_width() const {
     for (const QWidget* label : row_labels_)
         width = std::max(width, label->sizeHint().width());
     for (const Grid& grid : nested_) {
-        if (grid.aligned_ && !grid.row_labels_.empty())
+        if (grid.aligned_ && grid.label_width() > 0)
             width = std::max(width, grid.inset() + grid.label_width());
     }
     return width;
@@ -121,7 +128,17 @@ void Grid::stretch_rows_by_height() {
     }
 }
 
+/// A head ends where the figures below it end.
+void Grid::align_heads() {
+    for (const auto& [head, field] : heads_over_figures_.asKeyValueRange()) {
+        head->setAlignment(Qt::AlignRight);
+        head->setIndent(head->fontMetrics().height() / 3);
+        head->setMinimumWidth(std::max(field->maximumWidth(), head->sizeHint().width()));
+    }
+}
+
 void Grid::finish() {
+    align_heads();
     layout_->setColumnStretch(layout_->columnCount(), 1);
     if (!expands_ && !spread_) {
         // A spacer, unlike an empty row, takes no spacing when there is no height left.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QMap>
 #include <QStringList>
 
 #include <list>
 
 class QBoxLayout;
 class QGridLayout;
+class QLabel;
 class QWidget;
 
 namespace orv {
@@ -54,6 +56,7 @@ public:
 private:
     void start_row();
     QString accessible_name(const Caption& caption) const;
+    void align_heads();
     void stretch_rows_by_height();
     int inset() const;
     int label_width() const;
@@ -68,7 +71,9 @@ private:
     int column_ = 0;
     QList<QWidget*> row_labels_;
     QString row_label_;
-    QStringList heads_;
+    QList<QLabel*> heads_;
+    /// Each head with a right-aligned field below it.
+    QMap<QLabel*, QWidget*> heads_over_figures_;
 };
 
 } // namespace orv

@@ -152,7 +152,6 @@ StoredCase case_of(const CaseFile& file, StoredCase defaults) {
 
 void adapt_previous_year(StoredCase& stored) {
     constexpr double nutzungswert_rate = 0.014;
-    constexpr double whole_year = 12;
     constexpr double limit_by_income = 1;
     constexpr double limit_by_wages = 2;
 
@@ -162,7 +161,7 @@ void adapt_previous_year(StoredCase& stored) {
         stored.values[taxpayer][month] = children;
     stored.texts[T::Afertigstdatum] = stored.texts[T::Bfertigstdatum] = "21.04.95";
     for (PersonValues& person : stored.values) {
-        person[P::Hausw_monate] = whole_year;
+        person[P::Hausw_monate] = months_per_year;
         person[P::Nutzungswert] = person[P::Vorjahr_eigennutzung_prozent] / 100 *
                                   (person[P::Vorjahr_einheitswert] * nutzungswert_rate);
         person[P::Wahl_summe_loehne] =

@@ -17,6 +17,7 @@ inline constexpr std::size_t taxpayer = 0;
 inline constexpr std::size_t wife = 1;
 
 inline constexpr int case_text_length = 30;
+inline constexpr int months_per_year = 12;
 
 inline std::array<PersonValues, 2> person_values;
 inline std::array<PersonResults, 2> person_results;

@@ -7,7 +7,6 @@
 namespace orv {
 namespace {
 
-constexpr int whole_year = 12;
 constexpr int with_the_parents = 1;
 constexpr int away = 2;
 
@@ -49,7 +48,7 @@ constexpr std::array<Child, 5> children_in_education{{
 
 void calc_child(const Child& child) {
     PersonValues& values = person_values[child.array];
-    values[child.slots.months] = whole_year;
+    values[child.slots.months] = months_per_year;
     zusatz_values[child.allowance] = ausb_freibetrag({.away_from_home = values[child.slots.placement] == away,
                                                       .residence = values[child.slots.residence],
                                                       .months_over_18 = values[child.slots.months_over_18],
@@ -75,7 +74,8 @@ void calc_sum_ausb() {
 double ausb_freibetrag(const Education& child) {
     const double under_18 = child.away_from_home ? monthly_away_under_18 : 0;
     const double over_18 = child.away_from_home ? monthly_away_over_18 : monthly_at_home_over_18;
-    const double yearly = (whole_year - child.months_over_18) * under_18 + child.months_over_18 * over_18;
+    const double yearly =
+        (months_per_year - child.months_over_18) * under_18 + child.months_over_18 * over_18;
     const double factor = laender_faktor(child.residence);
     const double excess_income = std::max(child.own_income - free_income * factor, 0.0);
     const double allowance = yearly * factor - excess_income - child.bafoeg;
@@ -101,9 +101,9 @@ void TForm14::child_page(int index) {
     const auto radio = [&](int number) { return "RadioButton" + QString::number(5 * index + number); };
     const auto fedit = [&](int number) { return "Fedit" + QString::number(2 * index + number); };
 
-    number_list("ComboBox" + page_number,
-                "Wieviele Monate lang  war das Kind über 18 Jahre alt:", slot(child.slots.months_over_18),
-                Help{163}, numbers(0, whole_year));
+    month_list("ComboBox" + page_number,
+               "Wieviele Monate lang  war das Kind über 18 Jahre alt:", slot(child.slots.months_over_18),
+               Help{163});
     radio_group("Unterbringung", slot(child.slots.placement), Help{164},
                 {{radio(1), "Bei den Eltern", with_the_parents}, {radio(2), "Auswärts", away}},
                 Qt::Horizontal);

@@ -1,15 +1,14 @@
 #include "input/deductions/zvausser.h"
 
+#include "app/fields/field_checks.h"
 #include "app/store/number_text.h"
 #include "input/deductions/zvkindbe.h"
-#include "platform/messages.h"
 
 #include <algorithm>
 
 namespace orv {
 namespace {
 
-constexpr int whole_year = 12;
 constexpr double household_employment_per_month = 1000;
 
 } // namespace
@@ -48,7 +47,7 @@ void TTabbedNotebookDlg2::burdens_without_own_share() {
         amount("Fedit1", "Aufwendungen (§10 Abs.1 Nr8)", P::Hausw_besch, Help{151}).on_f2([this] {
             open_child_care();
         });
-        number_list("ComboBox1", "Anzahl Monate", P::Hausw_monate, Help{284}, numbers(0, whole_year));
+        month_list("ComboBox1", "Anzahl Monate", P::Hausw_monate, Help{284});
     });
     note("Bitte Ausbildungsfreibeträge ,  Unterstützung  Bedürftiger  und  Behinderung\n"
          "bei den Grundangaben eingeben");
@@ -64,12 +63,10 @@ bool TTabbedNotebookDlg2::check_twelve_months() const {
     const PersonValues own = working_values();
     const PersonValues& other = person_values[current_person == wife ? taxpayer : wife];
     const bool both_employ = own[P::Hausw_besch] > 0 && other[P::Hausw_besch] > 0;
-    if (!both_employ || own[P::Hausw_monate] + other[P::Hausw_monate] <= whole_year)
+    if (!both_employ || own[P::Hausw_monate] + other[P::Hausw_monate] <= months_per_year)
         return true;
-    show_message("Stpfl/Em und Ehefrau max. 12 Monate, eingegeben:" + real_to_text(own[P::Hausw_monate]) +
-                     '+' + real_to_text(other[P::Hausw_monate]),
-                 Severity::warning);
-    return false;
+    return refuse("Stpfl/Em und Ehefrau max. 12 Monate, eingegeben:" + real_to_text(own[P::Hausw_monate]) +
+                  '+' + real_to_text(other[P::Hausw_monate]));
 }
 
 bool TTabbedNotebookDlg2::confirm() {

@@ -28,8 +28,8 @@ void TBtnBottomDlg6::months_row(int first_child, int last_child) {
         heads << (child == 1 ? " Kind 1" : "Kind " + QString::number(child));
     column_heads(heads);
     for (int child = first_child; child <= last_child; ++child) {
-        number_list("ComboBox" + QString::number(child), child == first_child ? Caption("") : beside(),
-                    months_slot(child), Help{147}, numbers(0, 12));
+        month_list("ComboBox" + QString::number(child), child == first_child ? Caption("") : beside(),
+                   months_slot(child), Help{147});
     }
 }
 

@@ -8,8 +8,6 @@
 namespace orv {
 namespace {
 
-constexpr double whole_year = 12;
-
 struct SupportSlots {
     P couple, spouse_or_child, residence, expenses, expenses_of_others, own_income, months;
 };
@@ -37,7 +35,7 @@ constexpr std::array<SupportedPerson, 4> supported_persons{{
 
 void calc_person(const SupportedPerson& person) {
     PersonValues& values = person_values[person.array];
-    values[person.slots.months] = whole_year;
+    values[person.slots.months] = months_per_year;
     const Support support{.residence = values[person.slots.residence],
                           .couple = values[person.slots.couple] == 1,
                           .expenses = values[person.slots.expenses],
@@ -83,6 +81,7 @@ double calc_unterst(const Support& support, double maximum, double free_income) 
 
 TTabbedNotebookDlg3::TTabbedNotebookDlg3(QWidget* opener)
     : WriteThroughDialog(opener, "Unterstützung bedürftiger Personen", Help{152}, {.cancel = "BitBtn1"}) {
+    line_up_pages();
     for (int index = 0; index < std::ssize(supported_persons); ++index)
         page("Person " + QString::number(index + 1), Help{152}, [this, index] { person_page(index); });
     page("Opfergrenze", Help{162}, [this] { sacrifice_limit_page(); });

@@ -1,12 +1,6 @@
 #include "input/employment/detail_dialog.h"
 
 namespace orv {
-namespace {
-
-/// As much of a text as the library keeps.
-constexpr int description_length = 29;
-
-} // namespace
 
 DetailDialog::DetailDialog(QWidget* opener, const QString& title, Help help, const ButtonNames& names)
     : InputDialog(opener, title, help, names) {
@@ -21,7 +15,7 @@ Field& DetailDialog::running_total(const QString& name, const Caption& label, P 
 }
 
 Field& DetailDialog::description(const QString& name, const Caption& label, TextSlot slot) {
-    return text(name, label, slot, Help{1}).max_length(description_length).width(description_length);
+    return short_text(name, label, slot, Help{1});
 }
 
 bool DetailDialog::confirm() {

@@ -25,10 +25,9 @@ TForm5::TForm5(QWidget* opener)
     heading("Besondere Pauschsätze für bestimmte Berufsgruppen:");
     remark("Bitte immer die Anzahl der Monate eingeben (0..12)");
     group("Ihre Kategorie:", [this] {
-        const QStringList months = numbers(0, 12);
-        number_list("ComboBox1", "Journalist (115/Monat)", P::Arb_l_15, Help{55}, months);
-        number_list("Combobox2", "Artist (265/Monat)", P::Arb_l_20, Help{55}, months);
-        number_list("ComboBox3", "Solist (365/Monat)", P::Arb_l_25, Help{55}, months);
+        month_list("ComboBox1", "Journalist (115/Monat)", P::Arb_l_15, Help{55});
+        month_list("Combobox2", "Artist (265/Monat)", P::Arb_l_20, Help{55});
+        month_list("ComboBox3", "Solist (365/Monat)", P::Arb_l_25, Help{55});
     });
     description("Edit1", "Art der Tätigkeit", {T::A_besond_beruf, T::Besond_beruf});
     for (const char* button : {"BitBtn1", "BitBtn2"})

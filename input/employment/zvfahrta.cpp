@@ -36,6 +36,7 @@ constexpr double percentage_raised_if_walking_impaired = 50;
 constexpr double ways_per_day = 2;
 
 constexpr int edits_per_route = 5;
+constexpr int number_plate_width = 12;
 
 } // namespace
 
@@ -88,7 +89,8 @@ void TForm7::public_transport_page() {
     amount("Edit22", "Von Arbeitgeber erstattet", P::Arb_geber_ersetzt, Help{76});
     running_total("Edit23", "Summe Fahrtkosten", P::Summe_fahrt_zur_arbeit, Help{});
     heading("Falls Sie auch ein privates Fahrzeug  benutzen:");
-    description("Edit24", "Amtliches Kennz. Ihres Fahrz.", {T::A_amtl_kennz, T::Amtl_kennz}).width(12);
+    description("Edit24", "Amtliches Kennz. Ihres Fahrz.", {T::A_amtl_kennz, T::Amtl_kennz})
+        .width(number_plate_width);
 }
 
 void TForm7::add_up(PersonValues& values) const {

@@ -16,6 +16,7 @@ void calc_sparzul(PersonValues& values) {
 
 TForm13::TForm13(QWidget* opener)
     : DetailDialog(opener, "Vermögenswirksame Leistungen", Help{52}, {"BitBtn1", "BitBtn3", "BitBtn4"}) {
+    line_up_pages();
     page("Sparverträge/Bau", Help{52}, [this] { savings_page(); });
     page("Sonstige/WertP.", Help{52}, [this] { securities_page(); });
 }

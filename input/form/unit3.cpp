@@ -17,15 +17,14 @@ constexpr QSize pages_size(760, 556);
 constexpr int grundangaben_index = 0;
 constexpr int kinder_index = 1;
 
-constexpr int months_per_year = 12;
 constexpr int most_children = 12;
-constexpr int name_length = 29;
 constexpr int count_width = 4;
 constexpr int total_width = 16;
 
 constexpr int ledig = 1;
 constexpr int verheiratet = 2;
 constexpr int steuerklasse_2 = 2;
+constexpr int other_state = 0;
 constexpr double blind_or_helpless = 300;
 
 /// The church tax of the states that the list names, and of every other.
@@ -56,11 +55,6 @@ bool check_carers(Field& carers) {
            refuse(carers, "Bitte nur ganze Zahlen:0,1,2,... eingeben");
 }
 
-bool complain(const QString& message) {
-    show_message(message, Severity::warning);
-    return false;
-}
-
 std::vector<Option> religions(int first_button) {
     const auto name = [first_button](int code) {
         return "RadioButton" + QString::number(first_button + code);
@@ -71,6 +65,7 @@ std::vector<Option> religions(int first_button) {
 } // namespace
 
 TForm3::TForm3(QWidget* opener) : Dialog(opener, "Eingabe, Alles richtig, falls alles eingegeben", Help{1}) {
+    line_up_pages();
     page("Grundangaben", Help{}, [this] { personal_pages(); });
     page("Einnahmen/Werb.K.", Help{}, [this] { einnahmen_page(); });
     page("Ausgaben", Help{}, [this] {
@@ -97,8 +92,8 @@ void TForm3::personal_pages() {
 
 void TForm3::grundangaben_page() {
     group("Steuerfall", [this] {
-        text("Sedit1", "Name", T::User_name, Help{2}).max_length(name_length).width(name_length);
-        text("Sedit2", "Steuernummer", T::Steuernummer, Help{10}).max_length(name_length).width(name_length);
+        short_text("Sedit1", "Name", T::User_name, Help{2});
+        short_text("Sedit2", "Steuernummer", T::Steuernummer, Help{10});
     });
     side_by_side({[this] {
                       familienstand_ = &radio_group(
@@ -121,7 +116,7 @@ void TForm3::grundangaben_page() {
 void TForm3::kinder_page() {
     group("Kinderfreibetrag (Anzahl Kinder)", [this] {
         number_list("ComboBox5", "Voll:", stpfl[P::Kinder], Help{11}, numbers(0, most_children));
-        number_list("ComboBox6", "Halb:", ehefrau[P::Kinder], Help{12}, numbers(0, most_children));
+        number_list("ComboBox6", beside("Halb:"), ehefrau[P::Kinder], Help{12}, numbers(0, most_children));
     });
     group("Anzahl der Kinder mit Kindergeldanspruch Monateweise:", [this] {
         push_button("BitBtn2", "Anz. Kinder übernehmen", Help{294}, [this] { copy_child_count(); });
@@ -160,14 +155,13 @@ void TForm3::religion_page() {
     side_by_side({[this] { radio_group("Religion Stpfl/Em", stpfl[P::Religion], Help{193}, religions(5)); },
                   [this] { radio_group("Religion/Ef", ehefrau[P::Religion], Help{193}, religions(8)); }});
     group("Falls Sie im Steuerjahr aus der Kirche ausgetreten sind:", [this] {
-        const QStringList months = numbers(0, months_per_year);
         remark("Anzahl der Monate, wo Sie der Kirche angehörten:");
-        number_list("ComboBox2", "Anzahl Monate Stpfl/Em.", stpfl[P::Kirche_monate], Help{194}, months);
-        number_list("ComboBox3", "Anzahl Monate Ef.", ehefrau[P::Kirche_monate], Help{194}, months);
+        month_list("ComboBox2", "Anzahl Monate Stpfl/Em.", stpfl[P::Kirche_monate], Help{194});
+        month_list("ComboBox3", "Anzahl Monate Ef.", ehefrau[P::Kirche_monate], Help{194});
     });
     group("Kirchensteuersatz", [this] {
         code_list("ComboBox1", "Ihr Bundesland", ehefrau[P::Bundesland_bayern], Help{197},
-                  {"Ein Anderes", "Bayern", "Baden-Württ.", "Bremen", "Hamburg"}, 0);
+                  {"Ein Anderes", "Bayern", "Baden-Württ.", "Bremen", "Hamburg"}, other_state);
     });
 }
 
@@ -316,7 +310,7 @@ bool TForm3::is_married() const {
 }
 
 bool TForm3::check_familienstand() {
-    return is_married() || complain("Sie gaben an, unverheiratet zu sein");
+    return is_married() || refuse("Sie gaben an, unverheiratet zu sein");
 }
 
 bool TForm3::check_birth_date(Field& birth_date) {
@@ -326,11 +320,11 @@ bool TForm3::check_birth_date(Field& birth_date) {
 
 bool TForm3::check_grund() {
     if (child_count() == 0 && working(stpfl[P::Steuerklasse]) == steuerklasse_2)
-        return complain("Bei Steuerklasse 2 mindestens 1 Kind!");
+        return refuse("Bei Steuerklasse 2 mindestens 1 Kind!");
     if (child_count() < kinder_mit_ausbildungsfreibetrag)
-        return complain("Ausbildungsfreibetrag nur für Kinder mit Kinderfreibetrag!");
+        return refuse("Ausbildungsfreibetrag nur für Kinder mit Kinderfreibetrag!");
     if (working(stpfl[P::Witwensplitting]) == 1 && working(stpfl[P::Familienstand]) == verheiratet)
-        return complain("Witwensplitting nur für ledige!");
+        return refuse("Witwensplitting nur für ledige!");
     return true;
 }
 
@@ -338,8 +332,9 @@ bool TForm3::store_if_plausible() {
     if (!check_grund())
         return false;
     put_all();
-    stpfl[P::Kirchensteuer_prozent] =
-        ehefrau[P::Bundesland_bayern] == 0 ? kirchensteuer_other_states : kirchensteuer_listed_states;
+    stpfl[P::Kirchensteuer_prozent] = ehefrau[P::Bundesland_bayern] == other_state
+                                          ? kirchensteuer_other_states
+                                          : kirchensteuer_listed_states;
     return true;
 }
 

@@ -83,6 +83,7 @@ double calc_ezulage(const PersonValues& values, const HomePurchase& purchase) {
 
 TForm19::TForm19(QWidget* opener)
     : InputDialog(opener, "", Help{22}, {.ok = "BitBtn1", .cancel = "BitBtn5", .help = "BitBtn4"}) {
+    line_up_pages();
     page("Selbstgen.Wohnimmob.", Help{89}, [this] { own_home_page(); });
     for (std::size_t property = 0; property < rental_pages.size(); ++property)
         page(rental_pages[property].title, Help{22}, [this, property] { rental_page(property); });
@@ -173,10 +174,8 @@ void TForm19::open_allowance() {
 bool TForm19::check_either_or() const {
     if (field("Fedit4").value() <= 0 || field("Fedit3").value() == 0)
         return true;
-    show_message(
-        "Bitte entweder Daten für Sonderausgaben oder für Eigenheimzulage eingeben - beides geht nicht",
-        Severity::warning);
-    return false;
+    return refuse(
+        "Bitte entweder Daten für Sonderausgaben oder für Eigenheimzulage eingeben - beides geht nicht");
 }
 
 void TForm19::opened() {
