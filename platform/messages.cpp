@@ -59,6 +59,11 @@ QWidget* front_window() {
     return nullptr;
 }
 
+void hand_focus_back(const QWidget& dialog) {
+    if (QWidget* opener = dialog.parentWidget())
+        opener->activateWindow();
+}
+
 void show_message(const QString& text, Severity severity, const QString& caption) {
     show_box(text, severity, QMessageBox::Ok, caption);
 }

@@ -14,6 +14,10 @@ enum class Severity { information, question, warning, error };
 /// The window over which a box or a system dialog opens; null before there is one.
 QWidget* front_window();
 
+/// For a dialog that has just closed. When a box of its own closed with it, a window manager may otherwise
+/// leave the focus to no window at all.
+void hand_focus_back(const QWidget& dialog);
+
 /// A box with an OK button. Without a caption it carries the application's title.
 void show_message(const QString& text, Severity severity = Severity::information,
                   const QString& caption = {});

@@ -75,6 +75,7 @@ QString ask_for_pdf_file(const QString& title) {
         dialog.selectFile(QString(title).replace('/', '-') + ".pdf");
     if (dialog.exec() != QDialog::Accepted)
         return {};
+    hand_focus_back(dialog);
     const QString path = dialog.selectedFiles().first();
     pdf_proposal = QFileInfo(path).absolutePath();
     return path;
@@ -166,6 +167,7 @@ void set_up_printer() {
     }
     if (dialog.exec() == QDialog::Accepted && prints_to_file())
         pdf_proposal = printer().outputFileName();
+    hand_focus_back(dialog);
 }
 
 Paper printer_paper() {

@@ -72,9 +72,8 @@ void Dialog::setVisible(bool visible) {
         prepare();
     const bool closes = !visible && isVisible();
     Form::setVisible(visible);
-    // When a box and its dialog close in one go, a window manager may leave the focus to no window at all.
-    if (closes && parentWidget())
-        parentWidget()->activateWindow();
+    if (closes)
+        hand_focus_back(*this);
 }
 
 void Dialog::prepare() {
