@@ -29,6 +29,9 @@ head -n 25 attachments/delivered >attachments/small
 
 cp "$root/install/disk/zvsetup.ini.in" settings/delivered
 printf '[General]\nNumDisks=2\n[Disk2]\na.b=0\n[SubDirs]\n0=c\\.d/e.\n' >settings/sub_directory
+# The checks run inside Qt, where libFuzzer sees no progress, so it starts a byte away from an escape.
+printf '[SubDirs]\n0=...\\a\n1=a/.../..b\n2=.\\b\n' >settings/nearly_outside
+printf '[Disk1]\n...=i\n..a=i\n[PMGroup]\n.a=i\n' >settings/nearly_no_file
 
 head -c 300 "$root/data/steuer.cnf" >lz_expand/file
 mscompress lz_expand/file
