@@ -7,6 +7,8 @@ scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target benchmarks
 
+# A real desktop keeps its runtime directory, where the lock file lies, in memory.
+export TMPDIR=/dev/shm
 source tests/end_to_end/desktop.sh
 open_desktop
 build/bench/benchmarks "$@"

@@ -1,17 +1,22 @@
 #include "platform/single_copy.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
-#include <sys/file.h>
-
-#include <cerrno>
-
 namespace orv {
+namespace {
 
-// The kernel's lock ends with its process, however that ends. Unlike a QLockFile it waits for no disk.
-SingleCopy::SingleCopy(const QString& program)
-    : lock_(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' + program + ".lock"),
-      another_is_running_(lock_.open(QIODevice::ReadWrite) && flock(lock_.handle(), LOCK_EX | LOCK_NB) != 0 &&
-                          errno == EWOULDBLOCK) {}
+QString lock_path(const QString& program) {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return (runtime.isEmpty() ? QDir::homePath() + "/." : runtime + '/') + program + ".lock";
+}
+
+} // namespace
+
+SingleCopy::SingleCopy(const QString& program) : lock_(lock_path(program)) {
+    // The lock is stale when its process is gone, never because of its age.
+    lock_.setStaleLockTime(0);
+    lock_.tryLock();
+}
 
 } // namespace orv

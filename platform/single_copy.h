@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFile>
+#include <QLockFile>
 
 namespace orv {
 
@@ -10,11 +10,10 @@ class SingleCopy {
 public:
     explicit SingleCopy(const QString& program);
 
-    bool another_is_running() const { return another_is_running_; }
+    bool another_is_running() const { return lock_.error() == QLockFile::LockFailedError; }
 
 private:
-    QFile lock_;
-    bool another_is_running_;
+    QLockFile lock_;
 };
 
 } // namespace orv
