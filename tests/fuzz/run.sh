@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # usage: run.sh [SECONDS [TARGET...]]
 # Fuzzes each target for that long (300), four at a time. The logs, the inputs that reached new code and
-# the findings are left in build/fuzz/work/TARGET; a mended finding belongs in findings/TARGET here.
+# the findings are left in build/fuzz/runs/TARGET; a mended finding belongs in findings/TARGET here.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 export seconds=${1-300}
@@ -11,7 +11,7 @@ cmake --preset fuzz
 cmake --build --preset fuzz
 
 fuzz() {
-    local work=build/fuzz/work/$1 inputs=("build/fuzz/tests/fuzz/seeds/$1") outcome="nothing found" status=0
+    local work=build/fuzz/runs/$1 inputs=("build/fuzz/tests/fuzz/seeds/$1") outcome="nothing found" status=0
     [[ ! -d tests/fuzz/findings/$1 ]] || inputs+=("tests/fuzz/findings/$1")
     mkdir -p "$work/corpus"
     "build/fuzz/tests/fuzz/$1_fuzz" -max_total_time="$seconds" -timeout=10 -len_control=0 \
