@@ -109,18 +109,19 @@ void Journal::append_to_file(std::string_view block) {
     report_failure(file_failure_reported_, "Journal in Datei");
 }
 
-/// A spooler without a printer takes the first block before it gives up, so only a later one proves anything.
+/// A spooler without a printer takes the block before it gives up, so only the job's end proves anything.
 void Journal::print(std::string_view block) {
-    const bool was_running = spooler_.has_value();
-    if (!was_running)
-        spooler_.emplace();
-    if (spooler_->write(block)) {
-        printer_failure_reported_ = printer_failure_reported_ && !was_running;
-        return;
+    switch (spooler_.print(block)) {
+    case PrintOutcome::printed:
+        printer_failure_reported_ = false;
+        break;
+    case PrintOutcome::pending:
+        break;
+    case PrintOutcome::failed:
+        file_.close();
+        report_failure(printer_failure_reported_, "Journal auf Drucker");
+        break;
     }
-    spooler_.reset();
-    file_.close();
-    report_failure(printer_failure_reported_, "Journal auf Drucker");
 }
 
 } // namespace orv::calc

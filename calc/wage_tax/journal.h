@@ -4,11 +4,11 @@
 #include "calc/wage_tax/spooler.h"
 
 #include <fstream>
-#include <optional>
 
 namespace orv::calc {
 
-/// The running record of the wage-deduction calculator. File and printer stay open once they are used.
+/// The running record of the wage-deduction calculator. The file stays open once it is used; each
+/// block for the printer is a print job of its own.
 class Journal {
 public:
     /// Sends the inputs and results to where W::Erm_journal says. A failure is reported once, until the
@@ -20,7 +20,7 @@ private:
     void print(std::string_view block);
 
     std::ofstream file_;
-    std::optional<Spooler> spooler_;
+    Spooler spooler_;
     bool file_failure_reported_ = false;
     bool printer_failure_reported_ = false;
 };

@@ -1,5 +1,7 @@
 #include "calc/wage_tax/spooler.h"
 
+#include <algorithm>
+
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -22,29 +24,52 @@ pid_t start_spooler(int input) {
     return started ? process : 0;
 }
 
-} // namespace
+struct Job {
+    pid_t process = 0;
+    bool handed_over = false;
+};
 
-// A socket and not a pipe, because only a socket can be written to without the risk of SIGPIPE.
-Spooler::Spooler() {
+/// Starts one job and hands it all of `bytes`.
+// A socket and not a pipe, because only a socket can be written to without the risk of SIGPIPE. A block
+// is far smaller than the socket's buffer, so it goes in whole without waiting.
+Job start_job(std::string_view bytes) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-        return;
-    socket_ = ends[0];
-    process_ = start_spooler(ends[1]);
+        return {};
+    Job job{.process = start_spooler(ends[1])};
     close(ends[1]);
+    job.handed_over = job.process != 0 && send(ends[0], bytes.data(), bytes.size(),
+                                               MSG_NOSIGNAL | MSG_DONTWAIT) == std::ssize(bytes);
+    // Closing ends the spooler's input, and that submits the job.
+    close(ends[0]);
+    return job;
 }
 
-// The program does not wait for a spooler that is still at work.
-Spooler::~Spooler() {
-    if (socket_ >= 0)
-        close(socket_);
-    if (process_ != 0)
-        waitpid(process_, nullptr, WNOHANG);
+} // namespace
+
+PrintOutcome Spooler::print(std::string_view bytes) {
+    const PrintOutcome earlier = ended_jobs();
+    const Job job = start_job(bytes);
+    if (job.process != 0)
+        running_.push_back(job.process);
+    return job.handed_over ? earlier : PrintOutcome::failed;
 }
 
-bool Spooler::write(std::string_view bytes) const {
-    return process_ != 0 &&
-           send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) == std::ssize(bytes);
+PrintOutcome Spooler::ended_jobs() {
+    PrintOutcome outcome = PrintOutcome::pending;
+    std::erase_if(running_, [&outcome](pid_t job) {
+        int status = 0;
+        const pid_t answer = waitpid(job, &status, WNOHANG);
+        if (answer == 0)
+            return false;
+        const bool printed = answer == job && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!printed)
+            outcome = PrintOutcome::failed;
+        else if (outcome == PrintOutcome::pending)
+            outcome = PrintOutcome::printed;
+        return true;
+    });
+    return outcome;
 }
 
 } // namespace orv::calc

@@ -1,25 +1,33 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include <sys/types.h>
 
 namespace orv::calc {
 
-/// One print job of the spooler `lp`. The job ends, and is printed, when this object goes.
+/// What is known after a block has gone to the spooler.
+enum class PrintOutcome {
+    /// The block could not be handed over, or an earlier job has ended in failure.
+    failed,
+    /// Handed over; no earlier job has ended since the last look.
+    pending,
+    /// Handed over, and an earlier job has since ended well.
+    printed,
+};
+
+/// Print jobs of the spooler `lp`, one for each block, so that each is printed as soon as it is written.
+/// The program never waits for a spooler at work.
 class Spooler {
 public:
-    Spooler();
-    ~Spooler();
-    Spooler(const Spooler&) = delete;
-    Spooler& operator=(const Spooler&) = delete;
-
-    /// False if the spooler could not be started, has gone away or no longer reads.
-    bool write(std::string_view bytes) const;
+    PrintOutcome print(std::string_view bytes);
 
 private:
-    int socket_ = -1;
-    pid_t process_ = 0;
+    /// Collects the jobs that have ended since the last look.
+    PrintOutcome ended_jobs();
+
+    std::vector<pid_t> running_;
 };
 
 } // namespace orv::calc

@@ -7,11 +7,16 @@
 #include <sstream>
 #include <thread>
 
+#include <sys/wait.h>
+
 namespace orv::calc {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Each;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 std::string content(const fs::path& path) {
     std::ostringstream bytes;
@@ -19,11 +24,27 @@ std::string content(const fs::path& path) {
     return bytes.str();
 }
 
-/// Waits for another process to write the file.
-std::string awaited(const fs::path& path) {
-    for (int attempt = 0; attempt < 3000 && !fs::exists(path); ++attempt)
+/// The jobs that a stand-in spooler has printed into the current directory, once there are `count`.
+std::vector<std::string> printed_jobs(std::size_t count) {
+    std::vector<std::string> jobs;
+    for (int attempt = 0; attempt < 3000 && jobs.size() < count; ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return content(path);
+        jobs.clear();
+        for (const fs::directory_entry& entry : fs::directory_iterator("."))
+            if (entry.path().filename().string().starts_with("printed."))
+                jobs.push_back(content(entry.path()));
+    }
+    return jobs;
+}
+
+/// Waits until a spooler has ended, and leaves it to the journal to learn how.
+void await_ended_job() {
+    for (int attempt = 0; attempt < 3000; ++attempt) {
+        siginfo_t ended{};
+        if (waitid(P_ALL, 0, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid != 0)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 /// Works in an empty directory, which is also the only place where a spooler is looked for.
@@ -115,26 +136,32 @@ TEST_F(JournalTest, AFileThatCannotBeWrittenIsReportedOnce) {
     EXPECT_THAT(run(to_file), HasSubstr("Kann in Datei erm.jou nicht schreiben"));
 }
 
-TEST_F(JournalTest, PrintsAllBlocksAsOneJob) {
-    install_spooler("cat > job && mv job printed");
+TEST_F(JournalTest, PrintsEachBlockAsAJobOfItsOwn) {
+    install_spooler("cat > job.$$ && mv job.$$ printed.$$");
     config_[C::Linker_rand] = 2;
-    EXPECT_EQ(run(to_printer) + run(to_printer), "");
-    journal_.reset();
-    const std::string printed = awaited("printed");
-    EXPECT_THAT(printed, HasSubstr("\n  Solidarit{tszuschlag"));
-    EXPECT_THAT(printed, HasSubstr("---  \r\r\n  Name:   \r\r\n"));
+    EXPECT_EQ(run(to_printer), "");
+    const std::vector<std::string> first = printed_jobs(1);
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_THAT(first[0], StartsWith("  Name:   \r\r\n"));
+    EXPECT_THAT(first[0], HasSubstr("\n  Solidarit{tszuschlag"));
+    EXPECT_THAT(first[0], EndsWith("---  \r\r\n"));
+    EXPECT_EQ(run(to_printer), "");
+    EXPECT_THAT(printed_jobs(2), Each(first[0]));
 }
 
-TEST_F(JournalTest, ASpoolerThatKeepsGoingAwayIsReportedOnce) {
-    install_spooler("read line; exec 0<&-; : > gone");
-    std::string messages;
-    for (int job = 0; job < 2; ++job) {
-        messages += run(to_printer);
-        awaited("gone");
-        fs::remove("gone");
-        messages += run(to_printer);
+TEST_F(JournalTest, AFailingSpoolerIsReportedOnceUntilAJobIsPrinted) {
+    // Only this test's spoolers may end from here on.
+    while (waitpid(-1, nullptr, 0) > 0) {
     }
-    EXPECT_EQ(messages, "Journal auf Drucker: Kann in Datei erm.jou nicht schreiben\n");
+    std::string messages;
+    // A job's end is known only at the next block.
+    for (const char* exit_code : {"1", "1", "1", "0", "0", "1", "1"}) {
+        install_spooler(std::string("cat > /dev/null; exit ") + exit_code);
+        messages += run(to_printer);
+        await_ended_job();
+    }
+    EXPECT_EQ(messages, "Journal auf Drucker: Kann in Datei erm.jou nicht schreiben\n"
+                        "Journal auf Drucker: Kann in Datei erm.jou nicht schreiben\n");
 }
 
 TEST(StreamWriter, EncodesForThePrinter) {

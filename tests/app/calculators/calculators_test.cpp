@@ -176,6 +176,8 @@ TEST_F(WageDeductions, TheJournalAndThePageArePrinted) {
     will_choose_file(temp_path("seite.pdf"));
     click(dialog, "SpeedButton2");
     EXPECT_EQ(pictures_in_pdf(temp_path("seite.pdf")), 1);
+    // The choice outlives the dialog, and later tests have no spooler.
+    click(dialog, "RadioButton7");
 }
 
 TEST_F(WageDeductions, ReopeningKeepsThePayAndClearingDropsIt) {
