@@ -232,6 +232,13 @@ void TextField::show(const QString& content) {
     edit_.setCursorPosition(0);
 }
 
+// The case file keeps no leading blanks, so neither does the store: a case is reported alike before it is
+// saved and after it is read again.
+QString TextField::stored_form(const QString& shown) const {
+    const auto first = std::ranges::find_if(shown, [](QChar character) { return character != ' '; });
+    return shown.sliced(first - shown.begin());
+}
+
 DateField::DateField(DateEdit& date_edit, TextSlot slot)
     : TextField(date_edit, slot), date_edit_(date_edit) {}
 

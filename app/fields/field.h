@@ -214,12 +214,14 @@ public:
 
     void get() override { working_ = slot_; }
     void write() override;
-    void read() override { working_ = text(); }
+    void read() override { working_ = stored_form(text()); }
     void put() override { slot_ = working_; }
     QString text() const override;
 
 protected:
     virtual void show(const QString& content);
+    /// What the store keeps of the text shown.
+    virtual QString stored_form(const QString& shown) const;
 
 private:
     Edit& edit_;
@@ -235,6 +237,7 @@ public:
 
 private:
     void show(const QString& content) override;
+    QString stored_form(const QString& shown) const override { return shown; }
 
     DateEdit& date_edit_;
 };

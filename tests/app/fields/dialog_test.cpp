@@ -235,6 +235,10 @@ TEST_F(DialogBase, ATextFieldTakesOnlyWhatACaseFileCanHold) {
     EXPECT_EQ(text_of(dialog, "Name"), "");
     paste("Name", QString(35, 'x'));
     EXPECT_EQ(text_of(dialog, "Name"), QString(30, 'x'));
+    // Leading blanks do not survive a case file, so they are not stored either.
+    enter(dialog, "Name", "  Jürgen Groß ");
+    click(dialog, "OKBtn");
+    EXPECT_EQ(case_texts[T::User_name], "Jürgen Groß ");
 }
 
 TEST_F(DialogBase, StoredValuesThatNoControlOffersSurviveOrFallBack) {
