@@ -51,10 +51,22 @@ std::optional<double> amount_in(const QByteArray& text) {
     return parse_real(QString::fromLatin1(text.trimmed()));
 }
 
+/// The text with each control character written as its code, which a box neither hides nor ends at.
+QString visible(const QString& text) {
+    QString shown;
+    for (const QChar character : text) {
+        if (character.category() == QChar::Other_Control)
+            shown += "\\x" + QString::number(character.unicode(), 16).rightJustified(2, '0').toUpper();
+        else
+            shown += character;
+    }
+    return shown;
+}
+
 Error conversion_error(const QString& path, const QString& unit, qsizetype index, const QByteArray& text) {
-    return Error(
-        QString("Datei %1, %2 %3: \"%4\" enthält keine gültige Zahl")
-            .arg(path, unit, QString::number(index + 1), decode(text.left(quoted_length), CodePage::oem)));
+    return Error(QString("Datei %1, %2 %3: \"%4\" enthält keine gültige Zahl")
+                     .arg(path, unit, QString::number(index + 1),
+                          visible(decode(text.left(quoted_length), CodePage::oem))));
 }
 
 /// The first line ends early, or at least before a third value.

@@ -7,6 +7,7 @@ namespace orv {
 namespace {
 
 using testing::HasSubstr;
+using testing::StrEq;
 using testing::ThrowsMessage;
 
 /// Defaults that no file in these tests holds, so that they show wherever a file supplied nothing.
@@ -111,6 +112,10 @@ TEST(CaseFile, WhatIsNoNumberIsAnErrorThatNamesItsPlace) {
     }
     EXPECT_THAT([] { read(counting_tokens(50) + "nan 1 "); },
                 ThrowsMessage<Error>(HasSubstr("Wert 51: \"nan\"")));
+    // A box would end at the NUL, or show nothing of the other control characters.
+    EXPECT_THAT([&] { read(lines + QByteArray("600\0 0\x1b\x7f\x81", 9) + "\r\n"); },
+                ThrowsMessage<Error>(
+                    StrEq(R"(Datei fall.s96, Zeile 21: "600\x00 0\x1B\x7Fü" enthält keine gültige Zahl)")));
 }
 
 TEST(CaseFile, RepairsOnlyDatesOfSixDigitsAndBlankDates) {
