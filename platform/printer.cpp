@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/application.h"
+#include "platform/file_types.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 
@@ -69,6 +70,7 @@ bool prints_to_file() {
 QString ask_for_pdf_file(const QString& title) {
     QFileDialog dialog(front_window(), title + " in eine PDF-Datei drucken",
                        pdf_proposal.isEmpty() ? QDir::homePath() : pdf_proposal, "PDF-Dateien (*.pdf)");
+    show_types_by_name(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
     if (pdf_proposal.isEmpty() || QFileInfo(pdf_proposal).isDir())

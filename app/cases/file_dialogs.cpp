@@ -1,6 +1,7 @@
 #include "app/cases/file_dialogs.h"
 
 #include "app/store/case_store.h"
+#include "platform/file_types.h"
 #include "platform/messages.h"
 
 #include <QFileDialog>
@@ -18,6 +19,7 @@ std::optional<QString> choose_file(const FileRequest& request, QFileDialog::Acce
         filters << filter_for(extension);
 
     QFileDialog dialog(front_window(), request.title);
+    show_types_by_name(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);

@@ -1,5 +1,6 @@
 #include "app/cases/cases.h"
 
+#include "app/cases/file_dialogs.h"
 #include "app/store/case_file.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -9,11 +10,14 @@
 
 #include <QDir>
 #include <QFileSystemModel>
+#include <QTest>
 
 namespace orv {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 const QString save_question = "Fall geändert- Abspeichern?";
 
@@ -182,6 +186,20 @@ TEST_F(Cases, AConversionThatMayNotOverwriteAsksForAnotherFile) {
     EXPECT_THAT(messages(), ElementsAre(overwrite_question(taken)));
     EXPECT_EQ(read_file(taken), "alt");
     EXPECT_EQ(read_file(temp_path("anders.s96")), format_case_file(case_in_store()));
+}
+
+TEST_F(Cases, AFileDialogTellsATypeByTheNameAlone) {
+    // Learning the type from the content means reading the file, and some never answer.
+    file("bericht.s96", "%PDF-1.4\n");
+    fall_verzeichnis = temp_path();
+    will_handle({}, [this](QWidget& dialog) {
+        const QFileSystemModel& model = *dialog.findChild<QFileSystemModel*>();
+        const QModelIndex listed = model.index(temp_path("bericht.s96"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !model.type(listed).isEmpty(); }));
+        EXPECT_THAT(model.type(listed).toStdString(), Not(HasSubstr("PDF")));
+        press(dialog, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(fall_einlesen("Titel"));
 }
 
 } // namespace
