@@ -178,10 +178,19 @@ bool TForm19::check_either_or() const {
         "Bitte entweder Daten für Sonderausgaben oder für Eigenheimzulage eingeben - beides geht nicht");
 }
 
+// Abbruch stores nothing, so a case that held both subsidies already may keep them, unless the user
+// has changed something here or in a sub-dialog.
+bool TForm19::discard() {
+    const bool unchanged = working_values() == opened_values_ && purchase().date_text == opened_date_;
+    return unchanged || check_either_or();
+}
+
 void TForm19::opened() {
     bausa_ergebnis_ = current_values()[P::Absonderausg_7b_10e];
     eigenheim_summe_ = current_values().sum(P::Ezulage, P::Kizulage);
     InputDialog::opened();
+    opened_values_ = working_values();
+    opened_date_ = purchase().date_text;
     // A date field that refuses to be left would bar the way to the other pages.
     if (!is_datum(purchase().date_text))
         notebooks().first()->tabBar()->setFocus();

@@ -35,11 +35,13 @@ private:
     bool check_either_or() const;
     void opened() override;
     bool confirm() override;
-    bool discard() override { return check_either_or(); }
+    bool discard() override;
 
     double bausa_ergebnis_ = 0;
     double eigenheim_summe_ = 0;
     std::array<RentalSums, 2> rental_sums_;
+    PersonValues opened_values_;
+    QString opened_date_;
 };
 
 } // namespace orv

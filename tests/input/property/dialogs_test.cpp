@@ -156,6 +156,67 @@ TEST_F(Property, BothSubsidiesAtOnceRefuseOkAndAbbruchButNeverTheCloseBox) {
     EXPECT_EQ(case_texts[T::Awohnherstellungsdatum], "21.04.93");
 }
 
+TEST_F(Property, AbbruchWithNothingChangedAlwaysCloses) {
+    const QString either_or = "Bitte entweder Daten für Sonderausgaben oder für Eigenheimzulage eingeben - "
+                              "beides geht nicht";
+    person_values[taxpayer][P::Kinder] = 2;
+    TForm19 dialog(nullptr);
+    open(dialog);
+    type(dialog, "010396");
+    click(dialog, "CheckBox1");
+    will_handle("TBtnBottomDlg14", [this](QWidget& deduction) {
+        will_handle("TForm20", [](QWidget& depreciation) {
+            enter(depreciation, "Edit1", "300000");
+            enter(depreciation, "Edit2", "100000");
+            click(depreciation, "BitBtn1");
+        });
+        click(deduction, "Button1");
+        click(deduction, "OKBtn");
+    });
+    click(dialog, "Button1");
+    // § 10e EStG: 6 % of the building and half the land, 330000 DM at most.
+    EXPECT_EQ(text_of(dialog, "Fedit3"), "19800");
+    will_handle("TBtnBottomDlg13", [](QWidget& allowance) {
+        enter(allowance, "Fedit1", "300000");
+        enter(allowance, "Fedit6", "2");
+        enter(allowance, "Fedit4", "30000");
+        click(allowance, "OKBtn");
+    });
+    click(dialog, "Button2");
+    click(dialog, "BitBtn1");
+    EXPECT_EQ(messages(), QStringList{either_or});
+
+    will_handle("TBtnBottomDlg14", [](QWidget& deduction) {
+        enter(deduction, "Fedit1", "0");
+        enter(deduction, "Fedit3", "0");
+        click(deduction, "OKBtn");
+    });
+    click(dialog, "Button1");
+    click(dialog, "BitBtn1");
+    ASSERT_FALSE(dialog.isVisible());
+    const std::array<PersonValues, 2> stored = person_values;
+
+    // The depreciation is worked out anew from the prices, so both subsidies show again.
+    TForm19 reopened(nullptr);
+    open(reopened);
+    EXPECT_EQ(text_of(reopened, "Fedit3"), "19800");
+    for (const QString& title : page_titles) {
+        turn_to(reopened, title);
+        click(reopened, "BitBtn5");
+        EXPECT_FALSE(reopened.isVisible()) << title.toStdString();
+        open(reopened);
+    }
+    EXPECT_EQ(messages(), QStringList{});
+    EXPECT_EQ(person_values, stored);
+
+    // What is typed here still obeys the rule.
+    turn_to(reopened, page_titles[1]);
+    enter(reopened, "Fedit5", "1");
+    click(reopened, "BitBtn5");
+    EXPECT_EQ(messages(), QStringList{either_or});
+    EXPECT_TRUE(reopened.isVisible());
+}
+
 TEST_F(Property, AnInvalidDateKeepsTheDialogAndItsInputOnEveryPage) {
     case_texts[T::Awohnherstellungsdatum] = "31.02.96";
     const QString faulty = "Datum fehlerhaft:31.02.96";
