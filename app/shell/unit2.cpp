@@ -36,6 +36,7 @@ namespace {
 constexpr QSize window_size(900, 660);
 constexpr QSize room_for_frame(10, 40);
 constexpr Help input_example{274};
+constexpr qsizetype saved_status_length = 80;
 
 const QString no_case = QStringLiteral("Kein Fall");
 
@@ -293,6 +294,9 @@ void TForm2::show_start_screen() {
 
 void TForm2::show_face(Face face) {
     const bool results = face == Face::result_view;
+    const bool shown_before = !memo_->isHidden();
+    if (results && !shown_before)
+        saved_status_ = status_line_->text().left(saved_status_length);
     start_tools_->setVisible(!results);
     start_screen_->setVisible(!results);
     result_tools_->setVisible(results);
@@ -302,6 +306,8 @@ void TForm2::show_face(Face face) {
     for (QAction* item : output_menu_->actions())
         item->setEnabled(results);
     hinweis_anzeigen({});
+    if (!results && shown_before)
+        status_line_->setText(saved_status_);
 }
 
 void TForm2::show_state() {

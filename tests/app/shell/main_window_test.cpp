@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <QTest>
 
 namespace orv {
@@ -95,7 +96,15 @@ protected:
 };
 
 TEST_F(MainWindow, ANewCaseIsShownSavedAndLeft) {
-    will_confirm_form("Jürgen Weiß");
+    will_answer(QMessageBox::Yes);
+    will_handle("TForm3", [this](QWidget& form) {
+        enter(form, "Sedit1", "Jürgen Weiß");
+        // The mouse comes to rest on a tool button of the main window.
+        QStatusTipEvent hovered("Neuer Fall");
+        QApplication::sendEvent(&window, &hovered);
+        click(form, "BitBtn1");
+        EXPECT_THAT(messages(), ElementsAre("Eingabe beenden?"));
+    });
     click(window, "SpeedButton1");
     EXPECT_TRUE(shows("memo1") && shows("Panel2") && !shows("Panel1") && !shows("Panel5"));
     EXPECT_THAT(menu_titles(), ElementsAre("Ausgabe", "Hilfe"));
@@ -114,7 +123,7 @@ TEST_F(MainWindow, ANewCaseIsShownSavedAndLeft) {
     EXPECT_THAT(menu_titles(), ElementsAre("Info", "Start", "Ausgabe", "Formular", "Option", "Hilfe"));
     EXPECT_FALSE(item("Fall abspeichern").isEnabled());
     EXPECT_EQ(text_of(window, "Edit2"), "weiss.s96");
-    EXPECT_EQ(text_of(window, "Panel4"), "Für ein Eingabebeispiel drücken Sie bitte auf den '?' Knopf.");
+    EXPECT_EQ(text_of(window, "Panel4"), "Neuer Fall");
 }
 
 TEST_F(MainWindow, ADiscardedFormLeavesTheStartScreenAndNoReportOfAnotherCase) {
