@@ -51,7 +51,8 @@ int page_step(const QKeyEvent& key) {
 
 Dialog::Dialog(QWidget* opener, const QString& title, Help help)
     : Form(opener), tools_(new QHBoxLayout), buttons_(new QHBoxLayout) {
-    setWindowTitle(title);
+    // Qt would fill an empty title bar with the application's name.
+    setWindowTitle(title.isEmpty() ? " " : title);
     set_help(*this, help);
 
     auto* row = new QHBoxLayout;
