@@ -260,6 +260,8 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
 void Dialog::focus_entered(QWidget& control) {
     if (unchecked_ == field_of(&control))
         unchecked_ = nullptr;
+    if (hints_for_fields_only_ && !field_of(&control))
+        return;
     if (&control == help_button_)
         CallHelp(topic_of(control));
     else if (&control == cancel_button_ || help_of(control).context != 0 ||

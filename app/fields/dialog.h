@@ -65,6 +65,9 @@ protected:
 
     /// Shows a hint text in the hint line.
     void CallHelp(Help help);
+    /// For a dialog whose own help context serves F1 and the help button alone: only the fields
+    /// change the hint line.
+    void hints_for_fields_only() { hints_for_fields_only_ = true; }
 
     /// Runs the check of the field that the user is in or has just left.
     bool may_leave() override;
@@ -99,6 +102,7 @@ private:
     Field* unchecked_ = nullptr;
     bool checking_ = false;
     bool prepared_ = false;
+    bool hints_for_fields_only_ = false;
 };
 
 /// A dialog of the case input: it has the standard buttons and uses its opener's hint line.

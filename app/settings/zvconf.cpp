@@ -13,6 +13,7 @@ TTabbedNotebookDlg::TTabbedNotebookDlg(QWidget* opener) : Dialog(opener, "Orvant
     page("Ermittl./Vorsorge", Help{}, [this] { calculators_page(); });
     standard_buttons();
     hint_line("Panel1");
+    hints_for_fields_only();
 }
 
 void TTabbedNotebookDlg::general_page() {

@@ -3,6 +3,8 @@
 #include "app/store/library.h"
 #include "input/deductions/residence.h"
 
+#include <QTabBar>
+
 #include <algorithm>
 
 namespace orv {
@@ -89,6 +91,13 @@ TTabbedNotebookDlg3::TTabbedNotebookDlg3(QWidget* opener)
     saved(person_values[taxpayer][P::Unter_halt_kein_kindfr]);
     saved(person_values[taxpayer][P::Betr_kein_opfergr]);
     recalculate_with([this] { Dorecalc(); });
+}
+
+// The notebook takes the focus, so that the dialog's own hint stands until a field is entered.
+void TTabbedNotebookDlg3::opened() {
+    WriteThroughDialog::opened();
+    notebooks().first()->tabBar()->setFocus();
+    CallHelp(Help{152});
 }
 
 void TTabbedNotebookDlg3::person_page(int index) {

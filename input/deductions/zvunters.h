@@ -25,6 +25,7 @@ private:
     void person_page(int index);
     void sacrifice_limit_page();
     void Dorecalc();
+    void opened() override;
 
     double within_sacrifice_limit_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "tests/input/wiring.h"
 
 #include <QDir>
+#include <QTabBar>
 
 namespace orv {
 namespace {
@@ -64,6 +65,21 @@ protected:
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Settings, Wiring, testing::ValuesIn(dialogs), testing::PrintToStringParamName());
+
+TEST_F(Configuration, OnlyTheFieldsChangeTheHintLine) {
+    const QString church_tax = "Prozentsatz für Ermittlung ";
+    EXPECT_EQ(text_of(dialog, "Panel1"), church_tax);
+    QList<QWidget*> others = {dialog.findChild<QTabBar*>()};
+    for (const char* name : {"OKBtn", "CancelBtn", "HelpBtn", "SpeedButton1"})
+        others << &control(dialog, name);
+    for (QWidget* other : others) {
+        other->setFocus();
+        ASSERT_TRUE(other->hasFocus()) << other->objectName().toStdString();
+        EXPECT_EQ(text_of(dialog, "Panel1"), church_tax) << other->objectName().toStdString();
+    }
+    control(dialog, "Fedit1").setFocus();
+    EXPECT_EQ(text_of(dialog, "Panel1"), "Einstellung des linken Randes");
+}
 
 TEST_F(Configuration, OkSavesEditsThatOutlivedTheMarginsDialogAndTellsTheLibrary) {
     enter(dialog, "ComboBox1", "8");

@@ -1,5 +1,6 @@
 #include "input/deductions/zvunters.h"
 
+#include "tests/input/hint_line.h"
 #include "tests/support/case_test.h"
 
 namespace orv {
@@ -22,6 +23,16 @@ TEST(SupportAmount, IsTheHouseholdsShareOfTheLimitInWholeMarks) {
 TEST(SupportAmount, LosesNoMarkToBinaryFractions) {
     EXPECT_EQ(calc_unterst({2, false, 9000.03, 9000.03, 0}, 12000, 1200), 4000);
     EXPECT_EQ(calc_unterst({1, false, 9000.05, 18000.1, 0}, 12000, 1200), 4000);
+}
+
+TEST_F(SupportDialog, OpensWithItsOwnHintUntilAFieldIsEntered) {
+    Opener opener;
+    TTabbedNotebookDlg3 dialog(&opener);
+    open(dialog);
+    EXPECT_EQ(text_of(opener, "Hint"), "Unterstützung Bedürftiger ");
+    press(dialog, Qt::Key_Return);
+    EXPECT_EQ(focus_of(dialog), "CheckBox1");
+    EXPECT_EQ(text_of(opener, "Hint"), "Haben Sie ein Ehepaar Unterstützt?");
 }
 
 TEST_F(SupportDialog, SumsAllPersonsAndApartThoseFreeOfTheSacrificeLimit) {

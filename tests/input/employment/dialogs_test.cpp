@@ -1,5 +1,6 @@
 #include "input/employment/zvnichts.h"
 
+#include "tests/input/hint_line.h"
 #include "tests/support/case_test.h"
 
 namespace orv {
@@ -11,12 +12,6 @@ void enter_all(QWidget& dialog, const Entries& entries) {
     for (const auto& [name, text] : entries)
         enter(dialog, name, text);
 }
-
-/// Stands for the case-input form, whose hint line the dialogs use.
-class Opener : public Dialog {
-public:
-    Opener() : Dialog(nullptr, "Eingabe", Help{}) { hint_line("Hint"); }
-};
 
 /// The wife's employment dialog, from which each test opens a sub-dialog as the user would.
 class Employment : public CaseTest {
