@@ -1,8 +1,12 @@
 #include "platform/application.h"
 
+#include "platform/title_bar.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPointer>
 #include <QThreadPool>
 
 #include <csignal>
@@ -50,7 +54,13 @@ bool Application::notify(QObject* receiver, QEvent* event) {
             return true;
         }
     }
-    return QApplication::notify(receiver, event);
+    // A box, Qt's own among them, fixes its size to its text with too little room for its title. It
+    // does so as it is shown, and may be gone afterwards.
+    const QPointer box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(receiver) : nullptr;
+    const bool delivered = QApplication::notify(receiver, event);
+    if (box)
+        make_room_for_title(*box);
+    return delivered;
 }
 
 } // namespace orv

@@ -4,6 +4,7 @@
 #include "platform/file_types.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/title_bar.h"
 
 #include <QBuffer>
 #include <QDialogButtonBox>
@@ -71,6 +72,7 @@ QString ask_for_pdf_file(const QString& title) {
     QFileDialog dialog(front_window(), title + " in eine PDF-Datei drucken",
                        pdf_proposal.isEmpty() ? QDir::homePath() : pdf_proposal, "PDF-Dateien (*.pdf)");
     show_types_by_name(dialog);
+    make_room_for_title(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
     if (pdf_proposal.isEmpty() || QFileInfo(pdf_proposal).isDir())

@@ -3,6 +3,7 @@
 #include "app/store/case_store.h"
 #include "platform/file_types.h"
 #include "platform/messages.h"
+#include "platform/title_bar.h"
 
 #include <QFileDialog>
 
@@ -20,6 +21,7 @@ std::optional<QString> choose_file(const FileRequest& request, QFileDialog::Acce
 
     QFileDialog dialog(front_window(), request.title);
     show_types_by_name(dialog);
+    make_room_for_title(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);

@@ -3,6 +3,7 @@
 #include "app/fields/hint_texts.h"
 #include "platform/calculator.h"
 #include "platform/messages.h"
+#include "platform/title_bar.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -84,6 +85,7 @@ void Dialog::prepare() {
     if (!focusWidget())
         focus_first_in(*this);
     ensurePolished();
+    make_room_for_title(*this);
     layout()->activate();
     move(screen()->availableGeometry().center() - rect().center());
 }

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/password_hash.h"
+#include "platform/title_bar.h"
 
 #include <QBoxLayout>
 #include <QFile>
@@ -67,6 +68,7 @@ TPasswordDlg::TPasswordDlg(QWidget* opener)
     };
     add_button("OKBtn", "&OK")->setDefault(true);
     add_button("CancelBtn", "&Abbruch");
+    make_room_for_title(*this);
 
     password_->setFocus();
     frame->activate();

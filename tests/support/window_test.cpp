@@ -1,5 +1,7 @@
 #include "tests/support/window_test.h"
 
+#include "platform/title_bar.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -160,6 +162,10 @@ bool WindowTest::eventFilter(QObject* watched, QEvent* event) {
     // exec() sets this attribute; a window that the test opened itself is left to the test.
     if (dialog && dialog->testAttribute(Qt::WA_ShowModal)) {
         QTimer::singleShot(0, dialog, [this, dialog] {
+            // Every titled window that a test meets shows its whole title.
+            if (const QString title = dialog->windowTitle(); !title.isEmpty()) {
+                EXPECT_GE(dialog->width(), title_bar_width(title)) << title.toStdString();
+            }
             if (auto* box = qobject_cast<QMessageBox*>(dialog))
                 answer(*box);
             else

@@ -10,6 +10,7 @@
 #include "input/form/unit3.h"
 #include "platform/files.h"
 #include "platform/help_file.h"
+#include "platform/title_bar.h"
 #include "tests/support/case_test.h"
 
 #include <QComboBox>
@@ -98,6 +99,13 @@ TEST_F(EveryWindow, FitsASmallScreen) {
         const QSize framed = window.size() + window_frame;
         EXPECT_LE(framed.width(), smallest_screen.width());
         EXPECT_LE(framed.height(), smallest_screen.height());
+    });
+}
+
+TEST_F(EveryWindow, IsWideEnoughForItsWholeTitle) {
+    for_each_window([](const QWidget& window) {
+        EXPECT_GE(window.width(), title_bar_width(window.windowTitle()))
+            << window.windowTitle().toStdString();
     });
 }
 
