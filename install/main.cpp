@@ -299,10 +299,9 @@ void TSetupForm::run_program(const QString& program) {
 }
 
 void TSetupForm::StartDeInstall() {
-    const bool group_failed =
-        ask_ok_cancel(
-            "\"Ok\" drücken um Program Manager Gruppe zu löschen. Nachher lösche ich die Dateien") &&
-        !run_guarded([this] { DeletePMGroup(); });
+    // An error of the menu ends the removal, so that no entry is left that leads to a deleted program.
+    if (ask_ok_cancel("\"Ok\" drücken um Program Manager Gruppe zu löschen. Nachher lösche ich die Dateien"))
+        DeletePMGroup();
 
     Gauge1_->setValue(0);
     QStringList stayed;
@@ -321,7 +320,7 @@ void TSetupForm::StartDeInstall() {
     enable_buttons();
     if (!stayed.isEmpty())
         show_message("Diese Dateien konnten nicht gelöscht werden:\n" + stayed.join('\n'), Severity::error);
-    else if (!group_failed)
+    else
         show_message("DeInstallation erfolgreich abgeschlossen");
 }
 

@@ -303,25 +303,36 @@ TEST_F(Installer, RemovalKeepsTheGroupOnCancelAndCopesWithWhatIsGone) {
     }
 }
 
+/// Not even root can unlink a directory.
+void make_undeletable(const QString& path) {
+    ASSERT_TRUE(QFile::remove(path) && QDir().mkdir(path));
+}
+
 TEST_F(Installer, RemovalNamesWhatStayedInsteadOfClaimingSuccess) {
-    // Not even root can unlink a directory.
-    const auto make_undeletable = [](const QString& path) {
-        ASSERT_TRUE(QFile::remove(path) && QDir().mkdir(path));
-    };
     start_installed();
     make_undeletable(target("EINS"));
     deinstall({QMessageBox::Cancel});
     EXPECT_THAT(messages(), ElementsAre(removal_question,
                                         "Diese Dateien konnten nicht gelöscht werden:\n" + target("EINS")));
     EXPECT_FALSE(QFile::exists(target("ZWEI")));
-
-    QDir().rmdir(target("EINS"));
-    put("target/ZWEI", "");
-    make_undeletable(menu_items().first());
-    deinstall({QMessageBox::Ok});
-    EXPECT_THAT(messages(), ElementsAre(removal_question, "Could not delete item. Item name: EINS"));
-    EXPECT_FALSE(QFile::exists(target("ZWEI")));
     expect_buttons_enabled(true);
+}
+
+TEST_F(Installer, AnEntryOfTheMenuThatCannotBeDeletedEndsTheRemoval) {
+    const std::pair<QString, QString> undeletable[] = {
+        {".local/share/applications/orvanta-Steuer-EINS.desktop", "Could not delete item. Item name: EINS"},
+        {".config/menus/applications-merged/orvanta-Steuer.menu",
+         "Could not delete group. Group name: Steuer"},
+    };
+    for (const auto& [entry, error] : undeletable) {
+        start_installed();
+        make_undeletable(temp_path("home/" + entry));
+        deinstall({QMessageBox::Ok});
+        EXPECT_THAT(messages(), ElementsAre(removal_question, error));
+        EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI"));
+        expect_buttons_enabled(false);
+        QDir().rmdir(temp_path("home/" + entry));
+    }
 }
 
 TEST_F(Installer, TheRealDiskDeliversEveryFileAndTakesItAwayAgain) {
