@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace orv {
@@ -104,6 +106,15 @@ public:
 
     bool remove_item(const QString& caption) const { return remove_file(item_file(caption)); }
 
+    bool has_room_for(const QStringList& captions) const {
+        QStringList paths = {menu_file(), directory_file()};
+        for (const QString& caption : captions)
+            paths << item_file(caption);
+        return std::ranges::all_of(paths, [](const QString& path) {
+            return QFile::encodeName(QFileInfo(path).fileName()).size() <= NAME_MAX;
+        });
+    }
+
 private:
     static QDir item_folder() {
         return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
@@ -174,6 +185,10 @@ Conversation connect_to_program_manager() {
     if (!QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)))
         return {};
     return ProgramManager();
+}
+
+bool menu_has_room(const QString& group, const QStringList& captions) {
+    return Group(group).has_room_for(captions);
 }
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <functional>
 
@@ -20,5 +21,9 @@ using Conversation = std::function<bool(const QByteArray& command)>;
 ///
 /// Deleting what is already gone is accepted.
 Conversation connect_to_program_manager();
+
+/// Whether the menu's file names have room for a group of that name with items of those captions. They
+/// spell every character but an ASCII letter or digit in hexadecimal, an umlaut in six characters.
+bool menu_has_room(const QString& group, const QStringList& captions);
 
 } // namespace orv

@@ -176,12 +176,22 @@ TEST_F(Installer, WithoutATargetNothingIsTouched) {
     expect_buttons_enabled(true);
 }
 
-TEST_F(Installer, ANameThatLeadsOutsideStopsCopyingAndDeleting) {
+TEST_F(Installer, ARefusedNameStopsCopyingAndDeleting) {
     put("Fall", "meiner");
-    start("[Disk1]\nEINS=i\nZWEI=i\n../Fall=i\n", {"EIN_", "ZWE_", "../Fal_"});
-    for (const Qt::Key button : {Qt::Key_I, Qt::Key_D}) {
-        choose(button, {});
-        EXPECT_THAT(messages(), ElementsAre("Der Name \"../Fall\" in zvsetup.ini ist nicht zulässig."));
+    const QString too_long_for_the_menu(40, u'Ä');
+    const std::pair<QByteArray, QString> refused[] = {
+        {"[Disk1]\nEINS=i\nZWEI=i\n../Fall=i\n", "Der Name \"../Fall\" in zvsetup.ini ist nicht zulässig."},
+        {"[General]\nPMGroup=" + too_long_for_the_menu.toUtf8() + "\n[Disk1]\nEINS=i\nZWEI=i\n",
+         "Der Name \"" + too_long_for_the_menu + "\" in zvsetup.ini ist zu lang."},
+    };
+    for (const auto& [settings, refusal] : refused) {
+        start(settings, {"EIN_", "ZWE_", "../Fal_"});
+        for (const Qt::Key button : {Qt::Key_I, Qt::Key_D}) {
+            choose(button, {});
+            EXPECT_THAT(messages(), ElementsAre(refusal));
+        }
+        EXPECT_THAT(files_below(target()), IsEmpty());
+        EXPECT_THAT(files_below(temp_path("home")), IsEmpty());
     }
     EXPECT_EQ(read_file(temp_path("Fall")), "meiner");
 }

@@ -85,6 +85,20 @@ TEST_F(ProgramManager, DeletingTouchesOnlyTheGroupThatIsMeant) {
     EXPECT_FALSE(send("[ShowGroup(Steuer, 1)]"));
 }
 
+TEST_F(ProgramManager, HasRoomForJustTheNamesThatItCanKeep) {
+    const QString program = put_program("ORVMAIN", "");
+    // With 39 umlauts the group's own files fit, its item's does not.
+    for (const int umlauts : {38, 39, 40}) {
+        const QString group(umlauts, u'Ä');
+        const bool kept = send("[CreateGroup(" + group + ")]") && add_item(program, "liesmich");
+        EXPECT_EQ(kept, umlauts == 38) << umlauts;
+        EXPECT_EQ(menu_has_room(group, {"liesmich"}), kept) << umlauts;
+        EXPECT_TRUE(send("[DeleteGroup(" + group + ")]"));
+    }
+    EXPECT_TRUE(menu_has_room(QString(39, u'Ä'), {}));
+    EXPECT_THAT(menu_items(), IsEmpty());
+}
+
 TEST_F(ProgramManager, RefusesWhatIsMalformedOrWouldAddALine) {
     EXPECT_FALSE(add_item("/bin/sh", "ohne Gruppe"));
     EXPECT_FALSE(send("[DeleteItem(ohne Gruppe)]"));
