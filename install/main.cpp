@@ -3,9 +3,11 @@
 #include "install/pm.h"
 #include "install/target.h"
 #include "platform/files.h"
+#include "platform/glyphs.h"
 #include "platform/messages.h"
 #include "platform/setup/directories.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -347,6 +349,8 @@ bool TSetupForm::advance() {
 }
 
 std::unique_ptr<TSetupForm> open_installer(const QString& program_directory, const QStringList& arguments) {
+    // The icon of the program that it installs, on its windows and boxes alike.
+    QApplication::setWindowIcon(glyph_icon(Glyph::application));
     std::unique_ptr<TSetupForm> window;
     run_guarded([&] {
         const QString settings_file = AddBackslash(program_directory) + settings_file_name;

@@ -65,6 +65,13 @@ QString exec_line(const QString& path, bool is_document) {
     return quoted_argument(path);
 }
 
+/// A file's icon is the picture beside it that has its name and ".png", if there is one.
+QString icon_of(const QFileInfo& file, bool is_document) {
+    if (const QFileInfo picture(file.filePath() + ".png"); picture.isFile())
+        return picture.filePath();
+    return is_document ? "text-x-generic" : "application-x-executable";
+}
+
 bool write_file(const QString& path, const QString& text) {
     try {
         QDir().mkpath(QFileInfo(path).path());
@@ -97,11 +104,11 @@ public:
         const QFileInfo file(path);
         const bool is_document = file.exists() && !file.permission(QFile::ExeOwner);
         return path.startsWith('/') &&
-               write_file(
-                   item_file(caption),
-                   QString(item_text).arg(entry_value(caption), entry_value(name_),
-                                          entry_value(exec_line(path, is_document)), entry_value(file.path()),
-                                          is_document ? "text-x-generic" : "application-x-executable", id_));
+               write_file(item_file(caption),
+                          QString(item_text).arg(entry_value(caption), entry_value(name_),
+                                                 entry_value(exec_line(path, is_document)),
+                                                 entry_value(file.path()),
+                                                 entry_value(icon_of(file, is_document)), id_));
     }
 
     bool remove_item(const QString& caption) const { return remove_file(item_file(caption)); }

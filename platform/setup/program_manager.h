@@ -16,7 +16,8 @@ using Conversation = std::function<bool(const QByteArray& command)>;
 ///     [CreateGroup(name)]                creates the group if it is new and makes it the active one
 ///     [ShowGroup(name, 1)]               makes it the active one; refused if there is no such group
 ///     [DeleteGroup(name)]                deletes it with its items
-///     [AddItem(file, "caption", file)]   adds a program or a document to the active group
+///     [AddItem(file, "caption", file)]   adds a program or a document to the active group, with the
+///                                        picture file.png beside it, if there is one, as its icon
 ///     [DeleteItem(caption)]              deletes an item of the active group
 ///
 /// Deleting what is already gone is accepted.

@@ -1,10 +1,12 @@
 #include "install/main.h"
 
 #include "platform/files.h"
+#include "platform/glyphs.h"
 #include "tests/platform/setup/setup_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPainter>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +25,15 @@ const QString removed = "DeInstallation erfolgreich abgeschlossen";
 
 const QByteArray two_files =
     "[General]\nPMGroup=Steuer\n[Disk1]\nEINS=i\nZWEI=i\n[PMGroup]\nEINS=i\nZWEI=i\n";
+
+/// The icon as drawn on a square of that side.
+QImage drawn(const QIcon& icon, int side) {
+    QImage picture(side, side, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    icon.paint(&painter, picture.rect());
+    return picture;
+}
 
 /// The installer on the disk `temp_path("disk")`, used by keyboard; the target is `temp_path("target")`.
 class Installer : public SetupTest {
@@ -124,6 +135,7 @@ TEST_F(Installer, ShowsTheSettingsAndClosesOnEscape) {
     EXPECT_EQ(text_of(*window_, "CopyrightLabel"), "(c) wir");
     EXPECT_EQ(text_of(*window_, "TargetPanel"), "Zielpfad: ~/Ziel");
     EXPECT_EQ(text_of(*window_, "FileLabel"), "(Keine)");
+    EXPECT_EQ(drawn(window_->windowIcon(), 32), drawn(glyph_icon(Glyph::application), 32));
     press(*window_, Qt::Key_Escape);
     EXPECT_FALSE(window_->isVisible());
 }
@@ -364,6 +376,16 @@ TEST_F(Installer, TheRealDiskDeliversEveryFileAndTakesItAwayAgain) {
             << file.fileName().toStdString();
     EXPECT_EQ(menu_items().size(), 2);
     output_of("desktop-file-validate", menu_items());
+    const QString picture = installed.filePath("ORVMAIN.png");
+    const QImage shown(picture);
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+              drawn(glyph_icon(Glyph::application), shown.width()));
+    for (const QString& item : menu_items()) {
+        const bool is_program = item.endsWith("-ORVMAIN.desktop");
+        EXPECT_THAT(
+            read_file(item).toStdString(),
+            HasSubstr(is_program ? "\nIcon=" + picture.toStdString() + "\n" : "\nIcon=text-x-generic\n"));
+    }
 
     const QString program = installed.filePath("ORVMAIN");
     EXPECT_TRUE(QFileInfo(program).isExecutable());

@@ -35,18 +35,22 @@ private:
     const Conversation conversation_ = connect_to_program_manager();
 };
 
-TEST_F(ProgramManager, AnItemStartsItsProgramOrOpensItsDocumentWhateverThePath) {
+TEST_F(ProgramManager, AnItemShowsItsPictureAndStartsItsProgramOrOpensItsDocumentWhateverThePath) {
     put_program("bin/xdg-open", R"(printf 'opened %s' "$*" > ~/started)");
     ASSERT_TRUE(send("[CreateGroup(Orvanta)]"));
     for (const QString folder :
          {"Müller, Hans", R"(a, "b", $HOME `id` 'c' \n;)", "100%f %1", "a=b", "x)][y("}) {
         const QString program =
             put_program(folder + "/ORVMAIN", R"(printf '%s in %s' "$0" "$PWD" > ~/started)");
+        const QString picture = put(folder + "/ORVMAIN.png", "");
         ASSERT_TRUE(add_item(program, "Eintrag"));
+        EXPECT_THAT(read_file(menu_items().value(0)).toStdString(),
+                    HasSubstr("\nIcon=" + QString(picture).replace('\\', "\\\\").toStdString() + '\n'));
         EXPECT_EQ(launch(), program + " in " + temp_path(folder));
 
         const QString document = put(folder + "/liesmich", "Text");
         ASSERT_TRUE(add_item(document, "Eintrag"));
+        EXPECT_THAT(read_file(menu_items().value(0)).toStdString(), HasSubstr("\nIcon=text-x-generic\n"));
         EXPECT_EQ(launch(), "opened " + document);
     }
 }
