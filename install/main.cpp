@@ -3,9 +3,11 @@
 #include "install/pm.h"
 #include "install/target.h"
 #include "platform/files.h"
+#include "platform/glyphs.h"
 #include "platform/messages.h"
 #include "platform/setup/directories.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -299,10 +301,9 @@ void TSetupForm::run_program(const QString& program) {
 }
 
 void TSetupForm::StartDeInstall() {
-    const bool group_failed =
-        ask_ok_cancel(
-            "\"Ok\" drücken um Program Manager Gruppe zu löschen. Nachher lösche ich die Dateien") &&
-        !run_guarded([this] { DeletePMGroup(); });
+    // An error of the menu ends the removal, so that no entry is left that leads to a deleted program.
+    if (ask_ok_cancel("\"Ok\" drücken um Program Manager Gruppe zu löschen. Nachher lösche ich die Dateien"))
+        DeletePMGroup();
 
     Gauge1_->setValue(0);
     QStringList stayed;
@@ -321,7 +322,7 @@ void TSetupForm::StartDeInstall() {
     enable_buttons();
     if (!stayed.isEmpty())
         show_message("Diese Dateien konnten nicht gelöscht werden:\n" + stayed.join('\n'), Severity::error);
-    else if (!group_failed)
+    else
         show_message("DeInstallation erfolgreich abgeschlossen");
 }
 
@@ -348,6 +349,8 @@ bool TSetupForm::advance() {
 }
 
 std::unique_ptr<TSetupForm> open_installer(const QString& program_directory, const QStringList& arguments) {
+    // The icon of the program that it installs, on its windows and boxes alike.
+    QApplication::setWindowIcon(glyph_icon(Glyph::application));
     std::unique_ptr<TSetupForm> window;
     run_guarded([&] {
         const QString settings_file = AddBackslash(program_directory) + settings_file_name;

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/setup/ini_file.h"
+#include "platform/setup/program_manager.h"
 
 #include <QRegularExpression>
 
@@ -88,6 +89,11 @@ void check_names(const SetupSettings& settings) {
     for (const QString& path : settings.SubDirs)
         check_sub_directory(path);
     check_name(settings.PMGroup, max_group_name);
+    QStringList captions;
+    for (const FileLine& item : settings.group_items)
+        captions << item.name;
+    if (!settings.PMGroup.isEmpty() && !menu_has_room(settings.PMGroup, captions))
+        refuse(settings.PMGroup, "zu lang");
 }
 
 } // namespace orv

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace orv {
@@ -63,6 +65,13 @@ QString exec_line(const QString& path, bool is_document) {
     return quoted_argument(path);
 }
 
+/// A file's icon is the picture beside it that has its name and ".png", if there is one.
+QString icon_of(const QFileInfo& file, bool is_document) {
+    if (const QFileInfo picture(file.filePath() + ".png"); picture.isFile())
+        return picture.filePath();
+    return is_document ? "text-x-generic" : "application-x-executable";
+}
+
 bool write_file(const QString& path, const QString& text) {
     try {
         QDir().mkpath(QFileInfo(path).path());
@@ -95,14 +104,23 @@ public:
         const QFileInfo file(path);
         const bool is_document = file.exists() && !file.permission(QFile::ExeOwner);
         return path.startsWith('/') &&
-               write_file(
-                   item_file(caption),
-                   QString(item_text).arg(entry_value(caption), entry_value(name_),
-                                          entry_value(exec_line(path, is_document)), entry_value(file.path()),
-                                          is_document ? "text-x-generic" : "application-x-executable", id_));
+               write_file(item_file(caption),
+                          QString(item_text).arg(entry_value(caption), entry_value(name_),
+                                                 entry_value(exec_line(path, is_document)),
+                                                 entry_value(file.path()),
+                                                 entry_value(icon_of(file, is_document)), id_));
     }
 
     bool remove_item(const QString& caption) const { return remove_file(item_file(caption)); }
+
+    bool has_room_for(const QStringList& captions) const {
+        QStringList paths = {menu_file(), directory_file()};
+        for (const QString& caption : captions)
+            paths << item_file(caption);
+        return std::ranges::all_of(paths, [](const QString& path) {
+            return QFile::encodeName(QFileInfo(path).fileName()).size() <= NAME_MAX;
+        });
+    }
 
 private:
     static QDir item_folder() {
@@ -174,6 +192,10 @@ Conversation connect_to_program_manager() {
     if (!QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)))
         return {};
     return ProgramManager();
+}
+
+bool menu_has_room(const QString& group, const QStringList& captions) {
+    return Group(group).has_room_for(captions);
 }
 
 } // namespace orv

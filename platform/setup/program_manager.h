@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,10 +16,15 @@ using Conversation = std::function<bool(const QByteArray& command)>;
 ///     [CreateGroup(name)]                creates the group if it is new and makes it the active one
 ///     [ShowGroup(name, 1)]               makes it the active one; refused if there is no such group
 ///     [DeleteGroup(name)]                deletes it with its items
-///     [AddItem(file, "caption", file)]   adds a program or a document to the active group
+///     [AddItem(file, "caption", file)]   adds a program or a document to the active group, with the
+///                                        picture file.png beside it, if there is one, as its icon
 ///     [DeleteItem(caption)]              deletes an item of the active group
 ///
 /// Deleting what is already gone is accepted.
 Conversation connect_to_program_manager();
+
+/// Whether the menu's file names have room for a group of that name with items of those captions. They
+/// spell every character but an ASCII letter or digit in hexadecimal, an umlaut in six characters.
+bool menu_has_room(const QString& group, const QStringList& captions);
 
 } // namespace orv

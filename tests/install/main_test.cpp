@@ -1,10 +1,12 @@
 #include "install/main.h"
 
 #include "platform/files.h"
+#include "platform/glyphs.h"
 #include "tests/platform/setup/setup_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPainter>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +25,15 @@ const QString removed = "DeInstallation erfolgreich abgeschlossen";
 
 const QByteArray two_files =
     "[General]\nPMGroup=Steuer\n[Disk1]\nEINS=i\nZWEI=i\n[PMGroup]\nEINS=i\nZWEI=i\n";
+
+/// The icon as drawn on a square of that side.
+QImage drawn(const QIcon& icon, int side) {
+    QImage picture(side, side, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    icon.paint(&painter, picture.rect());
+    return picture;
+}
 
 /// The installer on the disk `temp_path("disk")`, used by keyboard; the target is `temp_path("target")`.
 class Installer : public SetupTest {
@@ -124,6 +135,7 @@ TEST_F(Installer, ShowsTheSettingsAndClosesOnEscape) {
     EXPECT_EQ(text_of(*window_, "CopyrightLabel"), "(c) wir");
     EXPECT_EQ(text_of(*window_, "TargetPanel"), "Zielpfad: ~/Ziel");
     EXPECT_EQ(text_of(*window_, "FileLabel"), "(Keine)");
+    EXPECT_EQ(drawn(window_->windowIcon(), 32), drawn(glyph_icon(Glyph::application), 32));
     press(*window_, Qt::Key_Escape);
     EXPECT_FALSE(window_->isVisible());
 }
@@ -176,12 +188,22 @@ TEST_F(Installer, WithoutATargetNothingIsTouched) {
     expect_buttons_enabled(true);
 }
 
-TEST_F(Installer, ANameThatLeadsOutsideStopsCopyingAndDeleting) {
+TEST_F(Installer, ARefusedNameStopsCopyingAndDeleting) {
     put("Fall", "meiner");
-    start("[Disk1]\nEINS=i\nZWEI=i\n../Fall=i\n", {"EIN_", "ZWE_", "../Fal_"});
-    for (const Qt::Key button : {Qt::Key_I, Qt::Key_D}) {
-        choose(button, {});
-        EXPECT_THAT(messages(), ElementsAre("Der Name \"../Fall\" in zvsetup.ini ist nicht zulässig."));
+    const QString too_long_for_the_menu(40, u'Ä');
+    const std::pair<QByteArray, QString> refused[] = {
+        {"[Disk1]\nEINS=i\nZWEI=i\n../Fall=i\n", "Der Name \"../Fall\" in zvsetup.ini ist nicht zulässig."},
+        {"[General]\nPMGroup=" + too_long_for_the_menu.toUtf8() + "\n[Disk1]\nEINS=i\nZWEI=i\n",
+         "Der Name \"" + too_long_for_the_menu + "\" in zvsetup.ini ist zu lang."},
+    };
+    for (const auto& [settings, refusal] : refused) {
+        start(settings, {"EIN_", "ZWE_", "../Fal_"});
+        for (const Qt::Key button : {Qt::Key_I, Qt::Key_D}) {
+            choose(button, {});
+            EXPECT_THAT(messages(), ElementsAre(refusal));
+        }
+        EXPECT_THAT(files_below(target()), IsEmpty());
+        EXPECT_THAT(files_below(temp_path("home")), IsEmpty());
     }
     EXPECT_EQ(read_file(temp_path("Fall")), "meiner");
 }
@@ -303,25 +325,36 @@ TEST_F(Installer, RemovalKeepsTheGroupOnCancelAndCopesWithWhatIsGone) {
     }
 }
 
+/// Not even root can unlink a directory.
+void make_undeletable(const QString& path) {
+    ASSERT_TRUE(QFile::remove(path) && QDir().mkdir(path));
+}
+
 TEST_F(Installer, RemovalNamesWhatStayedInsteadOfClaimingSuccess) {
-    // Not even root can unlink a directory.
-    const auto make_undeletable = [](const QString& path) {
-        ASSERT_TRUE(QFile::remove(path) && QDir().mkdir(path));
-    };
     start_installed();
     make_undeletable(target("EINS"));
     deinstall({QMessageBox::Cancel});
     EXPECT_THAT(messages(), ElementsAre(removal_question,
                                         "Diese Dateien konnten nicht gelöscht werden:\n" + target("EINS")));
     EXPECT_FALSE(QFile::exists(target("ZWEI")));
-
-    QDir().rmdir(target("EINS"));
-    put("target/ZWEI", "");
-    make_undeletable(menu_items().first());
-    deinstall({QMessageBox::Ok});
-    EXPECT_THAT(messages(), ElementsAre(removal_question, "Could not delete item. Item name: EINS"));
-    EXPECT_FALSE(QFile::exists(target("ZWEI")));
     expect_buttons_enabled(true);
+}
+
+TEST_F(Installer, AnEntryOfTheMenuThatCannotBeDeletedEndsTheRemoval) {
+    const std::pair<QString, QString> undeletable[] = {
+        {".local/share/applications/orvanta-Steuer-EINS.desktop", "Could not delete item. Item name: EINS"},
+        {".config/menus/applications-merged/orvanta-Steuer.menu",
+         "Could not delete group. Group name: Steuer"},
+    };
+    for (const auto& [entry, error] : undeletable) {
+        start_installed();
+        make_undeletable(temp_path("home/" + entry));
+        deinstall({QMessageBox::Ok});
+        EXPECT_THAT(messages(), ElementsAre(removal_question, error));
+        EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI"));
+        expect_buttons_enabled(false);
+        QDir().rmdir(temp_path("home/" + entry));
+    }
 }
 
 TEST_F(Installer, TheRealDiskDeliversEveryFileAndTakesItAwayAgain) {
@@ -343,6 +376,16 @@ TEST_F(Installer, TheRealDiskDeliversEveryFileAndTakesItAwayAgain) {
             << file.fileName().toStdString();
     EXPECT_EQ(menu_items().size(), 2);
     output_of("desktop-file-validate", menu_items());
+    const QString picture = installed.filePath("ORVMAIN.png");
+    const QImage shown(picture);
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+              drawn(glyph_icon(Glyph::application), shown.width()));
+    for (const QString& item : menu_items()) {
+        const bool is_program = item.endsWith("-ORVMAIN.desktop");
+        EXPECT_THAT(
+            read_file(item).toStdString(),
+            HasSubstr(is_program ? "\nIcon=" + picture.toStdString() + "\n" : "\nIcon=text-x-generic\n"));
+    }
 
     const QString program = installed.filePath("ORVMAIN");
     EXPECT_TRUE(QFileInfo(program).isExecutable());

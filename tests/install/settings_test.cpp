@@ -47,6 +47,21 @@ TEST(SetupSettings, ANameThatLeavesItsPlaceOrIsTooLongIsRefused) {
     EXPECT_EQ(refusal_of("[Disk1]\npasswort.cnf2=i"),
               "Der Name \"passwort.cnf2\" in zvsetup.ini ist zu lang.");
     EXPECT_TRUE(refusal_of("[General]\nPMGroup=" + QByteArray(65, 'x')).endsWith("zu lang."));
+    // A menu file's name holds 255 characters: "orvanta-", the group, and ".directory" or "-", the
+    // item and ".desktop". An umlaut takes six of them.
+    const std::pair<QByteArray, int> longest_groups[] = {
+        {"", 39},
+        {"[PMGroup]\nEINS=i\n", 39},
+        {"[PMGroup]\nEINS=i\nZWÖLFZEICHEN=i\n", 36},
+    };
+    for (const auto& [items, umlauts] : longest_groups) {
+        const auto refusal_with = [&](int length) {
+            return refusal_of(items + "[General]\nPMGroup=" + QString(length, u'Ä').toUtf8());
+        };
+        EXPECT_EQ(refusal_with(umlauts), "") << items.constData();
+        EXPECT_EQ(refusal_with(umlauts + 1),
+                  "Der Name \"" + QString(umlauts + 1, u'Ä') + "\" in zvsetup.ini ist zu lang.");
+    }
     EXPECT_EQ(
         refusal_of("[Disk1]\npasswort.cnf=i\n..a=i\n[SubDirs]\n0=a..b\\c\n[General]\nPMGroup=Müller, (96)"),
         "");

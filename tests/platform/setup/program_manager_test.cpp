@@ -35,18 +35,22 @@ private:
     const Conversation conversation_ = connect_to_program_manager();
 };
 
-TEST_F(ProgramManager, AnItemStartsItsProgramOrOpensItsDocumentWhateverThePath) {
+TEST_F(ProgramManager, AnItemShowsItsPictureAndStartsItsProgramOrOpensItsDocumentWhateverThePath) {
     put_program("bin/xdg-open", R"(printf 'opened %s' "$*" > ~/started)");
     ASSERT_TRUE(send("[CreateGroup(Orvanta)]"));
     for (const QString folder :
          {"Müller, Hans", R"(a, "b", $HOME `id` 'c' \n;)", "100%f %1", "a=b", "x)][y("}) {
         const QString program =
             put_program(folder + "/ORVMAIN", R"(printf '%s in %s' "$0" "$PWD" > ~/started)");
+        const QString picture = put(folder + "/ORVMAIN.png", "");
         ASSERT_TRUE(add_item(program, "Eintrag"));
+        EXPECT_THAT(read_file(menu_items().value(0)).toStdString(),
+                    HasSubstr("\nIcon=" + QString(picture).replace('\\', "\\\\").toStdString() + '\n'));
         EXPECT_EQ(launch(), program + " in " + temp_path(folder));
 
         const QString document = put(folder + "/liesmich", "Text");
         ASSERT_TRUE(add_item(document, "Eintrag"));
+        EXPECT_THAT(read_file(menu_items().value(0)).toStdString(), HasSubstr("\nIcon=text-x-generic\n"));
         EXPECT_EQ(launch(), "opened " + document);
     }
 }
@@ -83,6 +87,20 @@ TEST_F(ProgramManager, DeletingTouchesOnlyTheGroupThatIsMeant) {
     EXPECT_TRUE(send("[DeleteGroup(Steuer)]"));
     EXPECT_EQ(files_below(temp_path("home")), other_group);
     EXPECT_FALSE(send("[ShowGroup(Steuer, 1)]"));
+}
+
+TEST_F(ProgramManager, HasRoomForJustTheNamesThatItCanKeep) {
+    const QString program = put_program("ORVMAIN", "");
+    // With 39 umlauts the group's own files fit, its item's does not.
+    for (const int umlauts : {38, 39, 40}) {
+        const QString group(umlauts, u'Ä');
+        const bool kept = send("[CreateGroup(" + group + ")]") && add_item(program, "liesmich");
+        EXPECT_EQ(kept, umlauts == 38) << umlauts;
+        EXPECT_EQ(menu_has_room(group, {"liesmich"}), kept) << umlauts;
+        EXPECT_TRUE(send("[DeleteGroup(" + group + ")]"));
+    }
+    EXPECT_TRUE(menu_has_room(QString(39, u'Ä'), {}));
+    EXPECT_THAT(menu_items(), IsEmpty());
 }
 
 TEST_F(ProgramManager, RefusesWhatIsMalformedOrWouldAddALine) {
