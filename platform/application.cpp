@@ -7,6 +7,8 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QShortcutEvent>
 #include <QThreadPool>
 
 #include <csignal>
@@ -51,6 +53,14 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
         if (const auto& press = *static_cast<QKeyEvent*>(event); gives_command(press) && is_held(press)) {
             event->accept();
+            return true;
+        }
+    } else if (event->type() == QEvent::Shortcut) {
+        // Qt would press a box's button a moment later, when the next key may have raised another box.
+        auto* button = qobject_cast<QPushButton*>(receiver);
+        if (button && qobject_cast<QMessageBox*>(button->window()) &&
+            !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            button->click();
             return true;
         }
     }

@@ -294,7 +294,7 @@ void TForm2::show_start_screen() {
 
 void TForm2::show_face(Face face) {
     const bool results = face == Face::result_view;
-    const bool shown_before = !memo_->isHidden();
+    const bool shown_before = std::exchange(shows_results_, results);
     if (results && !shown_before)
         saved_status_ = status_line_->text().left(saved_status_length);
     start_tools_->setVisible(!results);

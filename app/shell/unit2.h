@@ -67,6 +67,7 @@ private:
     QLabel* status_line_;
     /// What the status line said when the result view came up; the start screen shows it again.
     QString saved_status_;
+    bool shows_results_ = false;
     bool hints_begun_ = false;
     QList<QMenu*> start_screen_menus_;
     QMenu* output_menu_ = nullptr;

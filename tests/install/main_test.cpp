@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/glyphs.h"
+#include "platform/title_bar.h"
 #include "tests/platform/setup/setup_test.h"
 
 #include <QAbstractButton>
@@ -136,6 +137,7 @@ TEST_F(Installer, ShowsTheSettingsAndClosesOnEscape) {
     EXPECT_EQ(text_of(*window_, "TargetPanel"), "Zielpfad: ~/Ziel");
     EXPECT_EQ(text_of(*window_, "FileLabel"), "(Keine)");
     EXPECT_EQ(drawn(window_->windowIcon(), 32), drawn(glyph_icon(Glyph::application), 32));
+    EXPECT_GE(window_->width(), title_bar_width(window_->windowTitle()));
     press(*window_, Qt::Key_Escape);
     EXPECT_FALSE(window_->isVisible());
 }

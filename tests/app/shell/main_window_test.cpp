@@ -96,6 +96,7 @@ protected:
 };
 
 TEST_F(MainWindow, ANewCaseIsShownSavedAndLeft) {
+    EXPECT_EQ(text_of(window, "Panel4"), "Für ein Eingabebeispiel drücken Sie bitte auf den '?' Knopf.");
     will_answer(QMessageBox::Yes);
     will_handle("TForm3", [this](QWidget& form) {
         enter(form, "Sedit1", "Jürgen Weiß");
