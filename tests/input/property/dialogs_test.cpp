@@ -18,12 +18,18 @@ protected:
         return {text_of(dialog, "Fedit3"), text_of(dialog, "Fedit4")};
     }
 
-    /// The user changes one field in the next dialog and leaves by the button.
-    void will_enter(const QString& window, const QString& name, const QString& text, const QString& button) {
+    /// The user changes fields in the next dialog and leaves by the button.
+    void will_enter(const QString& window, const std::vector<std::pair<QString, QString>>& entries,
+                    const QString& button) {
         will_handle(window, [=](QWidget& dialog) {
-            enter(dialog, name, text);
+            for (const auto& [name, text] : entries)
+                enter(dialog, name, text);
             click(dialog, button);
         });
+    }
+
+    void will_enter(const QString& window, const QString& name, const QString& text, const QString& button) {
+        will_enter(window, {{name, text}}, button);
     }
 
     const QString page_titles[3] = {"Selbstgen.Wohnimmob.", "Vermietete Immob. 1", "Vermietete Immob. 2"};
@@ -165,32 +171,19 @@ TEST_F(Property, AbbruchWithNothingChangedAlwaysCloses) {
     type(dialog, "010396");
     click(dialog, "CheckBox1");
     will_handle("TBtnBottomDlg14", [this](QWidget& deduction) {
-        will_handle("TForm20", [](QWidget& depreciation) {
-            enter(depreciation, "Edit1", "300000");
-            enter(depreciation, "Edit2", "100000");
-            click(depreciation, "BitBtn1");
-        });
+        will_enter("TForm20", {{"Edit1", "300000"}, {"Edit2", "100000"}}, "BitBtn1");
         click(deduction, "Button1");
         click(deduction, "OKBtn");
     });
     click(dialog, "Button1");
     // § 10e EStG: 6 % of the building and half the land, 330000 DM at most.
     EXPECT_EQ(text_of(dialog, "Fedit3"), "19800");
-    will_handle("TBtnBottomDlg13", [](QWidget& allowance) {
-        enter(allowance, "Fedit1", "300000");
-        enter(allowance, "Fedit6", "2");
-        enter(allowance, "Fedit4", "30000");
-        click(allowance, "OKBtn");
-    });
+    will_enter("TBtnBottomDlg13", {{"Fedit1", "300000"}, {"Fedit6", "2"}, {"Fedit4", "30000"}}, "OKBtn");
     click(dialog, "Button2");
     click(dialog, "BitBtn1");
     EXPECT_EQ(messages(), QStringList{either_or});
 
-    will_handle("TBtnBottomDlg14", [](QWidget& deduction) {
-        enter(deduction, "Fedit1", "0");
-        enter(deduction, "Fedit3", "0");
-        click(deduction, "OKBtn");
-    });
+    will_enter("TBtnBottomDlg14", {{"Fedit1", "0"}, {"Fedit3", "0"}}, "OKBtn");
     click(dialog, "Button1");
     click(dialog, "BitBtn1");
     ASSERT_FALSE(dialog.isVisible());
