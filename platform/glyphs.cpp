@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPixmapCache>
 
 namespace orv {
 namespace {
@@ -210,6 +211,11 @@ void journal(Sketch& sketch) {
     sketch.rows(10.5, 16.5, {7, 11});
 }
 
+void more(Sketch& sketch) {
+    sketch.line({{6, 7}, {11, 12}, {6, 17}});
+    sketch.line({{13, 7}, {18, 12}, {13, 17}});
+}
+
 /// A white paragraph sign on a blue tile, whatever the palette.
 void application(Sketch& sketch) {
     QPainterPath tile;
@@ -246,6 +252,7 @@ void draw(Sketch& sketch, Glyph glyph) {
     case Glyph::show_results: return show_results(sketch);
     case Glyph::clear: return clear(sketch);
     case Glyph::journal: return journal(sketch);
+    case Glyph::more: return more(sketch);
     case Glyph::application: return application(sketch);
     }
     // clang-format on
@@ -280,11 +287,24 @@ public:
         painter->restore();
     }
 
+    /// Drawn once for each size, mode and palette: a window asks for its icon twice as it is made, and a
+    /// button for its glyph at every repaint.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QPixmap picture(size);
+        const QString key = QStringLiteral("orv_glyph_%1_%2x%3_%4_%5")
+                                .arg(static_cast<int>(glyph_))
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(static_cast<int>(mode))
+                                .arg(QApplication::palette().cacheKey());
+        QPixmap picture;
+        if (QPixmapCache::find(key, &picture))
+            return picture;
+        picture = QPixmap(size);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
         paint(&painter, picture.rect(), mode, state);
+        painter.end();
+        QPixmapCache::insert(key, picture);
         return picture;
     }
 

@@ -23,6 +23,7 @@ enum class Glyph {
     show_results,
     clear,
     journal,
+    more,
     application,
 };
 

@@ -3,6 +3,7 @@
 #include "app/fields/edits.h"
 #include "platform/messages.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,21 +22,30 @@ constexpr int button_spacing = 2;
 constexpr int group_gap = 14;
 constexpr int case_field_width = 14;
 
-/// The desktop's style, except that Alt alone always leads into the menu bar.
-class AltKeyStyle : public QProxyStyle {
+/// The desktop's style, except that Alt alone always leads into the menu bar, and that the bar's button
+/// for menus that do not fit shows a glyph. The style's own picture for it would load every image plug-in.
+class MenuBarStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
         return hint == SH_MenuBar_AltKeyNavigation ? 1 : QProxyStyle::styleHint(hint, option, widget, data);
     }
+
+    QIcon standardIcon(StandardPixmap picture, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        return picture == SP_ToolBarHorizontalExtensionButton
+                   ? glyph_icon(Glyph::more)
+                   : QProxyStyle::standardIcon(picture, option, widget);
+    }
 };
 
 } // namespace
 
+void use_menu_bar_style() {
+    QApplication::setStyle(new MenuBarStyle);
+}
+
 MenuBar::MenuBar(QWidget* window) : QMenuBar(window) {
-    auto* style = new AltKeyStyle;
-    style->setParent(this);
-    setStyle(style);
     add_key(Qt::Key_F10, [this] {
         const QList<QAction*> titles = actions();
         drop_down(**std::ranges::find_if(titles, &QAction::isVisible));

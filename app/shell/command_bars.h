@@ -16,6 +16,9 @@ namespace orv {
 
 using Command = std::function<void()>;
 
+/// Makes the application's style one that menu bars need. Called before the first window is made.
+void use_menu_bar_style();
+
 /// A menu bar that opens by F10, by Alt, and by Alt with a menu's initial, although no caption marks one.
 class MenuBar : public QMenuBar {
 public:

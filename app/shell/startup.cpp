@@ -1,5 +1,6 @@
 #include "app/shell/startup.h"
 
+#include "app/shell/command_bars.h"
 #include "app/shell/unit2.h"
 #include "app/store/case_store.h"
 #include "platform/glyphs.h"
@@ -33,6 +34,7 @@ int run_program(const QString& directory) {
     programm_verzeichnis = directory;
     // The menus' keys need the bar inside the window, and looking for a global one delays the start.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    use_menu_bar_style();
     QApplication::setWindowIcon(glyph_icon(Glyph::application));
     int exit_code = EXIT_FAILURE;
     run_guarded([&] { exit_code = start_and_run(); });
