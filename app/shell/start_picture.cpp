@@ -107,11 +107,18 @@ StartPicture::StartPicture() {
     setAutoFillBackground(true);
 }
 
-void StartPicture::paintEvent(QPaintEvent*) {
+void StartPicture::draw_ahead() {
+    const QSize pixels = size() * devicePixelRatio();
+    if (drawing_.size() == pixels && palette_of_drawing_ == palette().cacheKey())
+        return;
+    drawing_ = QPixmap(pixels);
+    drawing_.setDevicePixelRatio(devicePixelRatio());
+    drawing_.fill(palette().color(QPalette::Base));
+    palette_of_drawing_ = palette().cacheKey();
+
     const Tints tints{palette().color(QPalette::Base), palette().color(QPalette::Text)};
     const double scale = std::min({width() / canvas.width(), height() / canvas.height(), largest_scale});
-
-    QPainter painter(this);
+    QPainter painter(&drawing_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(QRectF(rect()).center());
     painter.scale(scale, scale);
@@ -121,6 +128,11 @@ void StartPicture::paintEvent(QPaintEvent*) {
     painter.translate(sheet_centre);
     draw_return(painter, tints);
     draw_tick(painter, tints);
+}
+
+void StartPicture::paintEvent(QPaintEvent*) {
+    draw_ahead();
+    QPainter(this).drawPixmap(0, 0, drawing_);
 }
 
 } // namespace orv

@@ -38,20 +38,20 @@ QPixmap load_bitmap(const QString& name) {
 
 StartScreen::StartScreen()
     : normal_bitmap_(load_bitmap("paragr2.BMP")), shaded_bitmap_(load_bitmap("grau.BMP")),
-      picture_(new StartPicture), about_(new AboutPanel([this] { show_picture(); })) {
+      row_(new QHBoxLayout(this)), picture_(new StartPicture) {
     // It holds the focus so that no stray Enter presses a tool button.
     setFocusPolicy(Qt::ClickFocus);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(normal_bitmap_.width(), 0, 0, 0);
-    row->setSpacing(0);
-    for (QWidget* panel : {picture_, about_}) {
-        if (!normal_bitmap_.isNull())
-            panel->setMaximumWidth(free_columns * normal_bitmap_.width());
-        row->addWidget(panel, 1);
-    }
-    row->addStretch();
-    about_->hide();
+    row_->setContentsMargins(normal_bitmap_.width(), 0, 0, 0);
+    row_->setSpacing(0);
+    add_panel(*picture_);
+    row_->addStretch();
+}
+
+void StartScreen::add_panel(QWidget& panel) {
+    if (!normal_bitmap_.isNull())
+        panel.setMaximumWidth(free_columns * normal_bitmap_.width());
+    row_->insertWidget(row_->count() - 1, &panel, 1);
 }
 
 void StartScreen::set_shaded(bool shaded) {
@@ -60,6 +60,11 @@ void StartScreen::set_shaded(bool shaded) {
 }
 
 void StartScreen::show_about() {
+    // Made only now, since the start does not show it.
+    if (!about_) {
+        about_ = new AboutPanel([this] { show_picture(); });
+        add_panel(*about_);
+    }
     picture_->hide();
     about_->show();
     about_->setFocus();
@@ -67,8 +72,18 @@ void StartScreen::show_about() {
 
 void StartScreen::show_picture() {
     setFocus();
-    about_->hide();
+    if (about_)
+        about_->hide();
     picture_->show();
+}
+
+// It shows no sign of the focus, so gaining or losing it needs no repainting.
+void StartScreen::focusInEvent(QFocusEvent*) {}
+
+void StartScreen::focusOutEvent(QFocusEvent*) {}
+
+void StartScreen::draw_ahead() {
+    picture_->draw_ahead();
 }
 
 void StartScreen::paintEvent(QPaintEvent*) {
@@ -82,9 +97,13 @@ void StartScreen::bitmap_malen(const QPixmap& bitmap) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (palette().window().color().lightness() < palette().windowText().color().lightness())
         painter.setOpacity(opacity_on_dark);
-    painter.drawTiledPixmap(0, 0, bitmap.width(), height(), bitmap);
-    if (const int right = (1 + free_columns) * bitmap.width(); right < width())
-        painter.drawTiledPixmap(right, 0, width() - right, height(), bitmap);
+    // Tile by tile: a tiled fill of the whole column would start helper threads for its rows.
+    const int right = (1 + free_columns) * bitmap.width();
+    for (int y = 0; y < height(); y += bitmap.height()) {
+        painter.drawPixmap(0, y, bitmap);
+        for (int x = right; x < width(); x += bitmap.width())
+            painter.drawPixmap(x, y, bitmap);
+    }
 }
 
 } // namespace orv

@@ -3,7 +3,11 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QBoxLayout;
+
 namespace orv {
+
+class StartPicture;
 
 /// The main window's ground before there is a result: the tiled background and, in the columns that
 /// it leaves free, the picture or the About panel.
@@ -18,17 +22,24 @@ public:
     void show_about();
     void show_picture();
 
+    /// Draws the picture for the next paint.
+    void draw_ahead();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void add_panel(QWidget& panel);
     void bitmap_malen(const QPixmap& bitmap);
 
     const QPixmap normal_bitmap_;
     const QPixmap shaded_bitmap_;
     bool shaded_ = false;
-    QWidget* picture_;
-    QWidget* about_;
+    QBoxLayout* row_;
+    StartPicture* picture_;
+    QWidget* about_ = nullptr;
 };
 
 } // namespace orv

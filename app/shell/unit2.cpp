@@ -72,6 +72,8 @@ TForm2::TForm2()
 }
 
 bool TForm2::FormActivate() {
+    // The window manager takes a while to map the window, time enough to draw the start screen's picture.
+    start_screen_->draw_ahead();
     if (const QString help_file = program_file("zvhelp.hlp"); QFile::exists(help_file))
         set_help_file(help_file);
     else
