@@ -109,12 +109,14 @@ StartPicture::StartPicture() {
 
 void StartPicture::draw_ahead() {
     const QSize pixels = size() * devicePixelRatio();
-    if (drawing_.size() == pixels && palette_of_drawing_ == palette().cacheKey())
+    if (drawing_.size() == pixels && palette_of_drawing_ == palette().cacheKey() &&
+        font_of_drawing_ == font())
         return;
     drawing_ = QPixmap(pixels);
     drawing_.setDevicePixelRatio(devicePixelRatio());
     drawing_.fill(palette().color(QPalette::Base));
     palette_of_drawing_ = palette().cacheKey();
+    font_of_drawing_ = font();
 
     const Tints tints{palette().color(QPalette::Base), palette().color(QPalette::Text)};
     const double scale = std::min({width() / canvas.width(), height() / canvas.height(), largest_scale});

@@ -310,6 +310,17 @@ TEST_F(MainWindow, EachCommandOpensItsDialogOverTheShadedBackground) {
     }
 }
 
+TEST_F(MainWindow, DrawsTheStartPictureAfreshInANewPalette) {
+    QWidget& picture = control(window, "Panel5");
+    const auto ground = [&] { return picture.grab().toImage().pixelColor(2, 2); };
+    EXPECT_EQ(ground(), picture.palette().color(QPalette::Base));
+
+    QPalette dark = picture.palette();
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    picture.setPalette(dark);
+    EXPECT_EQ(ground(), QColor(30, 30, 30));
+}
+
 TEST_F(MainWindow, AClickAnywhereClosesTheAboutPanel) {
     choose("&Info");
     click(window, "Panel3");
