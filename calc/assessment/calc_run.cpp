@@ -5,7 +5,7 @@
 #include "calc/assessment/incomes.h"
 #include "calc/assessment/loss_deduction.h"
 #include "calc/assessment/preparation.h"
-#include "calc/assessment/special_expenses.h"
+#include "calc/assessment/sonderausgaben.h"
 #include "calc/assessment/taxable_income.h"
 
 namespace orv::calc {
@@ -17,7 +17,7 @@ void calc_run(Household& household) {
     income_per_kind(household);
     income_sums(household);
     total_income(household);
-    special_expenses(household);
+    sonderausgaben(household);
     extraordinary_burdens(household);
     loss_deduction(household);
     taxable_income_and_tariff(household);

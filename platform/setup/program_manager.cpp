@@ -15,9 +15,8 @@
 namespace orv {
 namespace {
 
-constexpr auto menu_text = R"(<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
- "http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd">
-<Menu>
+// Menu readers need no document type, so the file names none.
+constexpr auto menu_text = R"(<Menu>
   <Name>Applications</Name>
   <Menu>
     <Name>%1</Name>

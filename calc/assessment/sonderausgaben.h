@@ -5,6 +5,6 @@
 namespace orv::calc {
 
 /// Church tax paid, donations, the other special expenses and the provident expenses.
-void special_expenses(Household& household);
+void sonderausgaben(Household& household);
 
 } // namespace orv::calc

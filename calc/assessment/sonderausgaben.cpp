@@ -1,4 +1,4 @@
-#include "calc/assessment/special_expenses.h"
+#include "calc/assessment/sonderausgaben.h"
 
 #include "calc/assessment/provident_expenses.h"
 #include "calc/assessment/statutory_amounts.h"
@@ -142,7 +142,7 @@ void provident_expenses(Household& household) {
 
 } // namespace
 
-void special_expenses(Household& household) {
+void sonderausgaben(Household& household) {
     const bool spouses_differ = household.taxpayer[P::Religion] != household.wife[P::Religion];
     for (Person& person : household.persons()) {
         church_tax_paid(person, spouses_differ);
