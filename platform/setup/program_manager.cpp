@@ -15,8 +15,10 @@
 namespace orv {
 namespace {
 
-// Menu readers need no document type, so the file names none.
-constexpr auto menu_text = R"(<Menu>
+// The desktop menu standard (menu-spec 1.0) requires every menu file to declare its document type.
+constexpr auto menu_text = R"(<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
+ "http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd">
+<Menu>
   <Name>Applications</Name>
   <Menu>
     <Name>%1</Name>

@@ -4,6 +4,7 @@
 #include "tests/platform/setup/setup_test.h"
 
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace orv {
 namespace {
@@ -73,6 +74,18 @@ TEST_F(ProgramManager, AGroupIsASubmenuThatHoldsItsItems) {
     for (const auto& [file, line] : expected_lines)
         EXPECT_THAT(read_file(file).toStdString(), HasSubstr(line));
     output_of("desktop-file-validate", {directory, item});
+
+    // Menu readers are promised a document type first, and a well-formed file after it.
+    QXmlStreamReader reader(read_file(menu));
+    while (reader.readNext() == QXmlStreamReader::StartDocument) {
+    }
+    EXPECT_EQ(reader.tokenType(), QXmlStreamReader::DTD);
+    EXPECT_EQ(reader.dtdName(), QString("Menu"));
+    EXPECT_EQ(reader.dtdPublicId(), QString("-//freedesktop//DTD Menu 1.0//EN"));
+    EXPECT_EQ(reader.dtdSystemId(), QString("http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd"));
+    while (!reader.atEnd())
+        reader.readNext();
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
 }
 
 TEST_F(ProgramManager, DeletingTouchesOnlyTheGroupThatIsMeant) {
