@@ -171,9 +171,16 @@ void TForm19::open_allowance() {
     eigenheim_summe_ = calc_ezulage(current_values(), purchase());
 }
 
-bool TForm19::check_either_or() const {
-    if (field("Fedit4").value() <= 0 || field("Fedit3").value() == 0)
+// The two subsidies exclude each other. They are judged by what the calculation will take, which works
+// the depreciation out again from the stored purchase prices, whatever was typed as its total.
+bool TForm19::check_either_or() {
+    const double deduction = current_deduction(current_values(), purchase());
+    const double allowance = calc_ezulage(current_values(), purchase());
+    if (allowance <= 0 || deduction == 0)
         return true;
+    bausa_ergebnis_ = deduction;
+    eigenheim_summe_ = allowance;
+    show_results();
     return refuse(
         "Bitte entweder Daten für Sonderausgaben oder für Eigenheimzulage eingeben - beides geht nicht");
 }

@@ -32,7 +32,7 @@ private:
     void recalc_afa_ezul();
     void open_deduction();
     void open_allowance();
-    bool check_either_or() const;
+    bool check_either_or();
     void opened() override;
     bool confirm() override;
     bool discard() override;

@@ -34,6 +34,8 @@ protected:
 
     const QString page_titles[3] = {"Selbstgen.Wohnimmob.", "Vermietete Immob. 1", "Vermietete Immob. 2"};
     const QString no_date = "\"31.02.96\" ist kein gültiges Datum";
+    const QString either_or =
+        "Bitte entweder Daten für Sonderausgaben oder für Eigenheimzulage eingeben - beides geht nicht";
 };
 
 } // namespace
@@ -162,52 +164,92 @@ TEST_F(Property, BothSubsidiesAtOnceRefuseOkAndAbbruchButNeverTheCloseBox) {
     EXPECT_EQ(case_texts[T::Awohnherstellungsdatum], "21.04.93");
 }
 
-TEST_F(Property, AbbruchWithNothingChangedAlwaysCloses) {
-    const QString either_or = "Bitte entweder Daten für Sonderausgaben oder für Eigenheimzulage eingeben - "
-                              "beides geht nicht";
-    person_values[taxpayer][P::Kinder] = 2;
-    TForm19 dialog(nullptr);
-    open(dialog);
-    type(dialog, "010396");
-    click(dialog, "CheckBox1");
-    will_handle("TBtnBottomDlg14", [this](QWidget& deduction) {
-        will_enter("TForm20", {{"Edit1", "300000"}, {"Edit2", "100000"}}, "BitBtn1");
-        click(deduction, "Button1");
-        click(deduction, "OKBtn");
-    });
-    click(dialog, "Button1");
-    // § 10e EStG: 6 % of the building and half the land, 330000 DM at most.
-    EXPECT_EQ(text_of(dialog, "Fedit3"), "19800");
-    will_enter("TBtnBottomDlg13", {{"Fedit1", "300000"}, {"Fedit6", "2"}, {"Fedit4", "30000"}}, "OKBtn");
-    click(dialog, "Button2");
-    click(dialog, "BitBtn1");
-    EXPECT_EQ(messages(), QStringList{either_or});
+TEST_F(Property, BothSubsidiesAreJudgedAsTheCalculationTakesThemThroughToTheReport) {
+    const auto report_has = [](const char* label) {
+        steuer_berechnen();
+        return !report_lines().filter(label).empty();
+    };
+    // Either way out leaves one subsidy: the prices cleared, or the allowance data removed.
+    const std::pair<QString, std::vector<std::pair<QString, QString>>> ways_out[] = {
+        {"TForm20", {{"Edit1", "0"}, {"Edit2", "0"}}},
+        {"TBtnBottomDlg13", {{"Fedit1", "0"}, {"Fedit6", "0"}, {"Fedit4", "0"}}},
+    };
+    for (const auto& [sub_dialog, cleared] : ways_out) {
+        fall_init();
+        person_values[taxpayer][P::Kinder] = 2;
+        TForm19 dialog(nullptr);
+        open(dialog);
+        type(dialog, "010396");
+        click(dialog, "CheckBox1");
+        will_handle("TBtnBottomDlg14", [this](QWidget& deduction) {
+            will_enter("TForm20", {{"Edit1", "300000"}, {"Edit2", "100000"}}, "BitBtn1");
+            click(deduction, "Button1");
+            click(deduction, "OKBtn");
+        });
+        click(dialog, "Button1");
+        // § 10e EStG: 6 % of the building and half the land, 19800 DM at most.
+        EXPECT_EQ(text_of(dialog, "Fedit3"), "19800");
+        // § 9 EigZulG: 5000 DM and 1500 DM a child; the Vorkosten count up to 26000 DM here.
+        will_enter("TBtnBottomDlg13", {{"Fedit1", "300000"}, {"Fedit6", "2"}, {"Fedit4", "30000"}}, "OKBtn");
+        click(dialog, "Button2");
+        EXPECT_EQ(text_of(dialog, "Fedit4"), "34000");
+        click(dialog, "BitBtn1");
 
-    will_enter("TBtnBottomDlg14", {{"Fedit1", "0"}, {"Fedit3", "0"}}, "OKBtn");
-    click(dialog, "Button1");
-    click(dialog, "BitBtn1");
-    ASSERT_FALSE(dialog.isVisible());
+        // A total of 0 typed over the depreciation leaves the prices, from which it is worked out again.
+        will_enter("TBtnBottomDlg14", {{"Fedit1", "0"}, {"Fedit3", "0"}}, "OKBtn");
+        click(dialog, "Button1");
+        EXPECT_EQ(text_of(dialog, "Fedit3"), "0");
+        click(dialog, "BitBtn1");
+        EXPECT_EQ(messages(), QStringList(2, either_or));
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_EQ(text_of(dialog, "Fedit3"), "19800");
+
+        if (sub_dialog == "TForm20") {
+            will_handle("TBtnBottomDlg14", [&](QWidget& deduction) {
+                will_enter(sub_dialog, cleared, "BitBtn1");
+                click(deduction, "Button1");
+                click(deduction, "OKBtn");
+            });
+            click(dialog, "Button1");
+        } else {
+            will_enter(sub_dialog, cleared, "OKBtn");
+            click(dialog, "Button2");
+        }
+        click(dialog, "BitBtn1");
+        ASSERT_FALSE(dialog.isVisible()) << sub_dialog.toStdString();
+        EXPECT_EQ(messages(), QStringList{});
+        EXPECT_NE(report_has("-Sonderausgaben 10e EstG"), report_has("-Vorkosten bei Eigenheimzulage"))
+            << sub_dialog.toStdString();
+    }
+}
+
+TEST_F(Property, AbbruchWithNothingChangedClosesEvenForACaseThatHoldsBoth) {
+    case_texts[T::Awohnherstellungsdatum] = "01.03.96";
+    PersonValues& values = current_values();
+    values[P::Kaufp_objekt] = 300000;
+    values[P::Anschpreis] = 300000;
+    values[P::Selbstgen_haus] = 1;
     const std::array<PersonValues, 2> stored = person_values;
 
-    // The depreciation is worked out anew from the prices, so both subsidies show again.
-    TForm19 reopened(nullptr);
-    open(reopened);
-    EXPECT_EQ(text_of(reopened, "Fedit3"), "19800");
+    TForm19 dialog(nullptr);
+    open(dialog);
+    EXPECT_EQ(text_of(dialog, "Fedit3"), "9000");
+    EXPECT_EQ(text_of(dialog, "Fedit4"), "2500");
     for (const QString& title : page_titles) {
-        turn_to(reopened, title);
-        click(reopened, "BitBtn5");
-        EXPECT_FALSE(reopened.isVisible()) << title.toStdString();
-        open(reopened);
+        turn_to(dialog, title);
+        click(dialog, "BitBtn5");
+        EXPECT_FALSE(dialog.isVisible()) << title.toStdString();
+        open(dialog);
     }
     EXPECT_EQ(messages(), QStringList{});
     EXPECT_EQ(person_values, stored);
 
     // What is typed here still obeys the rule.
-    turn_to(reopened, page_titles[1]);
-    enter(reopened, "Fedit5", "1");
-    click(reopened, "BitBtn5");
+    turn_to(dialog, page_titles[1]);
+    enter(dialog, "Fedit5", "1");
+    click(dialog, "BitBtn5");
     EXPECT_EQ(messages(), QStringList{either_or});
-    EXPECT_TRUE(reopened.isVisible());
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(Property, AnInvalidDateKeepsTheDialogAndItsInputOnEveryPage) {
