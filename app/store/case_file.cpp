@@ -18,7 +18,8 @@ namespace {
 constexpr qsizetype value_lines = slot_count<P>;
 constexpr qsizetype value_tokens = 2 * value_lines;
 constexpr qsizetype text_count = slot_count<T>;
-constexpr qsizetype quoted_length = 80;
+/// Characters of a bad line that its message quotes, once made visible.
+constexpr qsizetype quoted_length = 40;
 constexpr qsizetype sniffed_bytes = 80;
 
 constexpr T date_texts[] = {
@@ -51,14 +52,20 @@ std::optional<double> amount_in(const QByteArray& text) {
     return parse_real(QString::fromLatin1(text.trimmed()));
 }
 
-/// The text with each control character written as its code, which a box neither hides nor ends at.
+/// The text with each control character written as its code, which a box neither hides nor ends at. A long
+/// one is cut short with an ellipsis, so that the box fits it on one line and the explanation after it.
 QString visible(const QString& text) {
     QString shown;
-    for (const QChar character : text) {
-        if (character.category() == QChar::Other_Control)
-            shown += "\\x" + QString::number(character.unicode(), 16).rightJustified(2, '0').toUpper();
-        else
-            shown += character;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const QChar character = text[index];
+        const QString piece =
+            character.category() == QChar::Other_Control
+                ? "\\x" + QString::number(character.unicode(), 16).rightJustified(2, '0').toUpper()
+                : QString(character);
+        const bool is_last = index + 1 == text.size();
+        if (shown.size() + piece.size() > quoted_length - (is_last ? 0 : 1))
+            return shown + "…";
+        shown += piece;
     }
     return shown;
 }
@@ -66,7 +73,7 @@ QString visible(const QString& text) {
 Error conversion_error(const QString& path, const QString& unit, qsizetype index, const QByteArray& text) {
     return Error(QString("Datei %1, %2 %3: \"%4\" enthält keine gültige Zahl")
                      .arg(path, unit, QString::number(index + 1),
-                          visible(decode(text.left(quoted_length), CodePage::oem))));
+                          visible(decode(text.left(quoted_length + 1), CodePage::oem))));
 }
 
 /// The first line ends early, or at least before a third value.

@@ -116,6 +116,20 @@ TEST(CaseFile, WhatIsNoNumberIsAnErrorThatNamesItsPlace) {
     EXPECT_THAT([&] { read(lines + QByteArray("600\0 0\x1b\x7f\x81", 9) + "\r\n"); },
                 ThrowsMessage<Error>(
                     StrEq(R"(Datei fall.s96, Zeile 21: "600\x00 0\x1B\x7Fü" enthält keine gültige Zahl)")));
+    // A long line is quoted with 40 characters at most, and no code is cut in two.
+    const std::pair<QByteArray, QString> long_lines[] = {
+        {QByteArray(40, '7'), QString(40, '7')},
+        {QByteArray(41, '7'), QString(39, '7') + "…"},
+        {QByteArray(36, '7') + '\1', QString(36, '7') + R"(\x01)"},
+        {QByteArray(80, '\1'), QString(R"(\x01)").repeated(9) + "…"},
+    };
+    for (const auto& [line, quoted] : long_lines) {
+        EXPECT_THAT(
+            [&] { read(lines + line + "\r\n"); },
+            ThrowsMessage<Error>(StrEq(QString("Datei fall.s96, Zeile 21: \"%1\" enthält keine gültige Zahl")
+                                           .arg(quoted)
+                                           .toStdString())));
+    }
 }
 
 TEST(CaseFile, RepairsOnlyDatesOfSixDigitsAndBlankDates) {
