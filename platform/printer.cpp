@@ -69,9 +69,8 @@ bool prints_to_file() {
 
 /// Empty when the user gives up. The dialog asks before it replaces a file.
 QString ask_for_pdf_file(const QString& title) {
-    QFileDialog dialog(front_window(), title + " in eine PDF-Datei drucken",
-                       pdf_proposal.isEmpty() ? QDir::homePath() : pdf_proposal, "PDF-Dateien (*.pdf)");
-    show_types_by_name(dialog);
+    FileDialog dialog(front_window(), title + " in eine PDF-Datei drucken",
+                      pdf_proposal.isEmpty() ? QDir::homePath() : pdf_proposal, "PDF-Dateien (*.pdf)");
     make_room_for_title(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");

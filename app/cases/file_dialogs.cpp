@@ -19,12 +19,12 @@ std::optional<QString> choose_file(const FileRequest& request, QFileDialog::Acce
     for (const QString& extension : request.extensions)
         filters << filter_for(extension);
 
-    QFileDialog dialog(front_window(), request.title);
-    show_types_by_name(dialog);
+    FileDialog dialog(front_window(), request.title);
     make_room_for_title(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filter_for(request.default_extension));
     dialog.setDefaultSuffix(request.default_extension);

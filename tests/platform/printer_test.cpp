@@ -66,6 +66,19 @@ TEST_F(PrinterTest, AnEarlierPrintIsReplacedOnlyWithConsent) {
     EXPECT_EQ(messages().size(), 2);
 }
 
+TEST_F(PrinterTest, APatternTypedAsTheNameIsNoFileToPrintTo) {
+    will_handle({}, [this](QWidget& dialog) {
+        enter(dialog, "fileNameEdit", "*");
+        press(dialog, Qt::Key_Return);
+        ASSERT_TRUE(dialog.isVisible());
+        enter(dialog, "fileNameEdit", pdf);
+        press(dialog, Qt::Key_Return);
+    });
+    print_pages("Probe", {{{QPoint(0, 0), "Wort"}}});
+    EXPECT_THAT(read_pdf(pdf).at(0).lines(), ElementsAre("Wort"));
+    EXPECT_THAT(QDir(temp_path()).entryList(QDir::Files), ElementsAre("Druck.pdf"));
+}
+
 TEST_F(PrinterTest, AJobThatCannotStartOrFinishSaysWhich) {
     const auto print_on_unplugged_stick = [&] {
         QDir(temp_path()).mkdir("Stick");

@@ -17,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 const QString save_question = "Fall geändert- Abspeichern?";
@@ -200,6 +201,29 @@ TEST_F(Cases, AFileDialogTellsATypeByTheNameAlone) {
         press(dialog, Qt::Key_Escape);
     });
     EXPECT_FALSE(fall_einlesen("Titel"));
+}
+
+TEST_F(Cases, APatternTypedAsTheNameFiltersTheListAndNamesNoFile) {
+    fall_verzeichnis = temp_path();
+    const auto pattern_then_name = [](const QString& pattern, const QString& name) {
+        return [=](QWidget& dialog) {
+            enter(dialog, "fileNameEdit", pattern);
+            press(dialog, Qt::Key_Return);
+            ASSERT_TRUE(dialog.isVisible());
+            enter(dialog, "fileNameEdit", name);
+            press(dialog, Qt::Key_Return);
+        };
+    };
+    will_answer(QMessageBox::Yes);
+    will_handle({}, pattern_then_name("*", "Familie"));
+    EXPECT_TRUE(check_geaendert());
+    EXPECT_THAT(messages(), ElementsAre(save_question));
+
+    kein_fall("Kein Fall");
+    will_handle({}, pattern_then_name("*.s96", "Familie.s96"));
+    EXPECT_TRUE(fall_einlesen("Titel"));
+    EXPECT_EQ(format_case_file(case_in_store()), format_case_file(typed_case));
+    EXPECT_THAT(QDir(temp_path()).entryList({"*[*?]*"}), IsEmpty());
 }
 
 } // namespace
