@@ -67,8 +67,13 @@ TDirectoryForm::TDirectoryForm(QWidget* opener)
     DirEdit_->setMinimumWidth(fontMetrics().averageCharWidth() * path_field_characters);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("BitBtn1");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("BitBtn2");
+    // Alt+O and Alt+A, as in every dialog of ours; Qt's German buttons have no keys of their own.
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setObjectName("BitBtn1");
+    ok->setText("&OK");
+    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+    cancel->setObjectName("BitBtn2");
+    cancel->setText("&Abbrechen");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QShortcutEvent>
 #include <QThreadPool>
@@ -64,13 +63,14 @@ bool Application::notify(QObject* receiver, QEvent* event) {
             return true;
         }
     }
-    // A box, Qt's own among them, fixes its size to its text with too little room for its title. It
-    // does so as it is shown, and may be gone afterwards.
-    const QPointer box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(receiver) : nullptr;
-    const bool delivered = QApplication::notify(receiver, event);
-    if (box)
-        make_room_for_title(*box);
-    return delivered;
+    // A box, Qt's own among them, fixes its size to its text with too little room for its title, as it
+    // is shown and again whenever it lays itself out. Room made before it first does so holds, and the
+    // box appears at its final width.
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+        if (auto* box = qobject_cast<QMessageBox*>(receiver))
+            make_room_for_title(*box);
+    }
+    return QApplication::notify(receiver, event);
 }
 
 } // namespace orv

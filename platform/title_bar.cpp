@@ -1,8 +1,9 @@
 #include "platform/title_bar.h"
 
-#include <QBoxLayout>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
 #include <QWidget>
 
 #include <algorithm>
@@ -26,15 +27,20 @@ int title_bar_width(const QString& title) {
 
 void make_room_for_title(QWidget& window) {
     const int needed = title_bar_width(window.windowTitle());
-    auto* frame = qobject_cast<QBoxLayout*>(window.layout());
-    if (frame && frame->sizeConstraint() == QLayout::SetFixedSize) {
-        // The layout fixes the size, so only an item within it can make room.
-        const QMargins margins = frame->contentsMargins();
-        frame->addSpacerItem(new QSpacerItem(needed - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
-                                             QSizePolicy::Fixed));
+    QLayout* content = window.layout();
+    // Where the layout fixes the size, only an item within it can make room. A box fixes its size to its
+    // layout by itself, whenever it lays itself out.
+    if (content &&
+        (content->sizeConstraint() == QLayout::SetFixedSize || qobject_cast<QMessageBox*>(&window))) {
+        const QMargins margins = content->contentsMargins();
+        auto* room = new QSpacerItem(needed - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
+                                     QSizePolicy::Fixed);
+        if (auto* grid = qobject_cast<QGridLayout*>(content))
+            grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
+        else
+            content->addItem(room);
     } else if (window.minimumWidth() == window.maximumWidth()) {
         if (window.width() < needed) {
-            const QLayout* content = window.layout();
             window.setFixedSize(needed, content && content->hasHeightForWidth()
                                             ? content->totalHeightForWidth(needed)
                                             : window.height());

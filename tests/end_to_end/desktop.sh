@@ -1,11 +1,19 @@
 # shellcheck shell=bash
-# To be sourced: a desktop of its own, with a screen, a window manager and a fresh home. All that is
-# started in the background and all that is written goes away when the script ends.
+# To be sourced: a desktop of its own, with a screen, a window manager and a fresh home, and the program
+# that the user works with on it. All that is started in the background and all that is written goes
+# away when the script ends.
 
 readonly patience_seconds=60
 
 scratch=$(mktemp -d)
 readonly scratch
+# What the screen shows, as an XWD image that the server keeps up to date.
+# shellcheck disable=SC2034 # for a test that looks at what is drawn
+readonly screen_image=$scratch/Xvfb_screen0
+
+program=0 # the process that the user is working with
+window=0  # the window that had the focus last
+
 trap close_desktop EXIT
 trap 'exit 1' HUP INT TERM
 
@@ -49,11 +57,46 @@ open_desktop() {
     mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 
     # Without -r, a busy machine would make a key repeat before it is released.
-    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset -r 3>"$scratch/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset -r -fbdir "$scratch" 3>"$scratch/display" \
+        2>/dev/null &
     await "the screen (Xvfb)" grep -qs . "$scratch/display"
     DISPLAY=:$(<"$scratch/display")
     export DISPLAY
 
     openbox --startup "touch '$scratch/managed'" >/dev/null &
     await "the window manager" test -e "$scratch/managed"
+}
+
+# start LOCALE PROGRAM, with the locales of the directory `locales`, which the test sets.
+start() {
+    # shellcheck disable=SC2154
+    LOCPATH=$locales LC_ALL=$1 "$2" &
+    program=$!
+    window=0
+}
+
+has_ended() {
+    ! kill -0 "$program" 2>/dev/null
+}
+
+expect_end() {
+    await "the program to end" has_ended
+    wait "$program" || fail "the program ended with status $?"
+}
+
+focus_moved_to() {
+    local focus
+    ! has_ended || fail "the program ended before it showed \"$1\""
+    focus=$(xdotool getwindowfocus -f 2>/dev/null) && [[ $focus != "$window" ]] &&
+        [[ $(xdotool getwindowpid "$focus" getwindowname "$focus" 2>/dev/null) == "$program"$'\n'"$1" ]] &&
+        window=$focus
+}
+
+# Keys reach a window in their order, so only a change of window has to be waited for.
+in_window() {
+    await "the window \"$1\" (line ${BASH_LINENO[0]})" focus_moved_to "$1"
+}
+
+press() {
+    xdotool key "$@"
 }

@@ -12,42 +12,6 @@ readonly main_window='Orvanta Plus' box='Orvanta'
 readonly form='Eingabe, Alles richtig, falls alles eingegeben'
 readonly employment='Einkünfte/Werb.Kosten bei Nichtselbständiger Tätigkeit'
 
-program=0 # the process that the user is working with
-window=0  # the window that had the focus last
-
-# start LOCALE PROGRAM
-start() {
-    LOCPATH=$locales LC_ALL=$1 "$2" &
-    program=$!
-    window=0
-}
-
-has_ended() {
-    ! kill -0 "$program" 2>/dev/null
-}
-
-expect_end() {
-    await "the program to end" has_ended
-    wait "$program" || fail "the program ended with status $?"
-}
-
-focus_moved_to() {
-    local focus
-    ! has_ended || fail "the program ended before it showed \"$1\""
-    focus=$(xdotool getwindowfocus -f 2>/dev/null) && [[ $focus != "$window" ]] &&
-        [[ $(xdotool getwindowpid "$focus" getwindowname "$focus" 2>/dev/null) == "$program"$'\n'"$1" ]] &&
-        window=$focus
-}
-
-# Keys reach a window in their order, so only a change of window has to be waited for.
-in_window() {
-    await "the window \"$1\" (line ${BASH_LINENO[0]})" focus_moved_to "$1"
-}
-
-press() {
-    xdotool key "$@"
-}
-
 # Presses Enter so many times.
 move_on() {
     press --repeat "$1" Return

@@ -190,6 +190,27 @@ TEST_F(Installer, WithoutATargetNothingIsTouched) {
     expect_buttons_enabled(true);
 }
 
+TEST_F(Installer, ThePathDialogAnswersItsAccessKeys) {
+    // The button is clicked a moment after its key.
+    const auto press_button = [](QWidget& dialog, Qt::Key key) {
+        press(dialog, Qt::ALT | key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isHidden(); }));
+    };
+    start(two_files);
+    will_handle("TDirectoryForm", [&](QWidget& dialog) { press_button(dialog, Qt::Key_A); });
+    choose(Qt::Key_I, {});
+    EXPECT_THAT(messages(), IsEmpty());
+
+    will_handle("TDirectoryForm", [&](QWidget& dialog) {
+        press(dialog, Qt::Key_Backspace);
+        type(dialog, target());
+        press_button(dialog, Qt::Key_O);
+    });
+    choose(Qt::Key_I, {QMessageBox::Cancel});
+    EXPECT_THAT(messages(), ElementsAre(finished));
+    EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI"));
+}
+
 TEST_F(Installer, ARefusedNameStopsCopyingAndDeleting) {
     put("Fall", "meiner");
     const QString too_long_for_the_menu(40, u'Ä');

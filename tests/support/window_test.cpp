@@ -162,7 +162,10 @@ bool WindowTest::eventFilter(QObject* watched, QEvent* event) {
     // exec() sets this attribute; a window that the test opened itself is left to the test.
     if (dialog && dialog->testAttribute(Qt::WA_ShowModal)) {
         QTimer::singleShot(0, dialog, [this, dialog] {
-            // Every titled window that a test meets shows its whole title.
+            // Every titled window that a test meets shows its whole title, also once it has laid itself
+            // out again.
+            QEvent lay_out(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(dialog, &lay_out);
             if (const QString title = dialog->windowTitle(); !title.isEmpty()) {
                 EXPECT_GE(dialog->width(), title_bar_width(title)) << title.toStdString();
             }
