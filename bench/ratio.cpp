@@ -11,6 +11,7 @@ namespace {
 
 constexpr int name_width = 36;
 constexpr int number_width = 7;
+constexpr int limit_digits = 3;
 
 bool limit_missed = false;
 
@@ -46,8 +47,8 @@ void compare(benchmark::State& state, const Cost& measured, const Cost& baseline
     std::ostringstream line;
     line << std::fixed << std::setprecision(1) << std::setw(number_width) << median(costs) << " /"
          << std::setw(number_width) << median(baseline_costs) << ' ' << unit << " =" << std::setprecision(2)
-         << std::setw(number_width) << ratio << std::defaultfloat << "   limit " << limit
-         << (ratio > limit ? "   MISSED" : "");
+         << std::setw(number_width) << ratio << std::defaultfloat << std::setprecision(limit_digits)
+         << "   limit " << limit << (ratio > limit ? "   MISSED" : "");
     state.SetLabel(line.str());
 }
 

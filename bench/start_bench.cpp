@@ -1,4 +1,5 @@
-// The delivered ORVMAIN against an empty Qt main window, both started and watched from outside.
+// The delivered ORVMAIN against a Qt main window of its size that shows one menu and one line of text,
+// both started and watched from outside.
 
 #include "bench/desktop.h"
 #include "bench/ratio.h"
@@ -16,7 +17,8 @@ namespace orv {
 namespace {
 
 constexpr int turns = 51;
-constexpr double start_limit = 1.5;
+constexpr double start_limit = 1.25;
+constexpr double memory_limit = 1.5;
 constexpr double bytes_per_megabyte = 1e6;
 
 /// A program that runs for as long as this lives. It is made once the first window has been painted.
@@ -85,13 +87,13 @@ private:
     int socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
 };
 
-double empty_window_start() {
-    return Program(EMPTY_WINDOW).start_ms();
+double text_window_start() {
+    return Program(TEXT_WINDOW).start_ms();
 }
 
 void start(benchmark::State& state) {
     compare(
-        state, [] { return Program(ORVMAIN).start_ms(); }, empty_window_start, "ms", start_limit);
+        state, [] { return Program(ORVMAIN).start_ms(); }, text_window_start, "ms", start_limit);
 }
 
 void start_with_silent_print_server(benchmark::State& state) {
@@ -102,12 +104,12 @@ void start_with_silent_print_server(benchmark::State& state) {
 void memory_after_start(benchmark::State& state) {
     compare(
         state, [] { return Program(ORVMAIN).resident_megabytes(); },
-        [] { return Program(EMPTY_WINDOW).resident_megabytes(); }, "MB", start_limit);
+        [] { return Program(TEXT_WINDOW).resident_megabytes(); }, "MB", memory_limit);
 }
 
 void opening_the_form(benchmark::State& state) {
     compare(
-        state, [] { return Program(ORVMAIN).first_form_ms(); }, empty_window_start, "ms", 1);
+        state, [] { return Program(ORVMAIN).first_form_ms(); }, text_window_start, "ms", 1);
 }
 
 BENCHMARK(start)->Iterations(turns);
