@@ -21,7 +21,7 @@ namespace {
 constexpr int size_column = 1;
 constexpr int type_column = 2;
 
-/// Files of a tebibyte are not kept here.
+/// The largest unit that a size is shown in here: no case, listing or print comes near a tebibyte.
 constexpr qint64 largest_size_unit = qint64{1} << 30;
 
 class TypesByName : public QFileIconProvider {
