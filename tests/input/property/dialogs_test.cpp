@@ -194,34 +194,40 @@ TEST_F(Property, AbbruchInASubDialogLeavesNoTrace) {
 }
 
 TEST_F(Property, BothSubsidiesAtOnceRefuseEveryWayOut) {
-    case_texts[T::Awohnherstellungsdatum] = "01.03.96";
-    current_values()[P::S_schuldzinsen_vor_selbstn] = 1000;
-    current_values()[P::Selbstgen_haus] = 1;
-    TForm19 dialog(nullptr);
-    open(dialog);
-    will_enter("TBtnBottomDlg13", "Fedit1", "300000", "OKBtn");
-    click(dialog, "Button2");
+    for (const auto& [person, date] :
+         {std::pair{taxpayer, T::Awohnherstellungsdatum}, std::pair{wife, T::Bwohnherstellungsdatum}}) {
+        SCOPED_TRACE(person);
+        fall_init();
+        current_person = person;
+        case_texts[date] = "01.03.96";
+        current_values()[P::S_schuldzinsen_vor_selbstn] = 1000;
+        current_values()[P::Selbstgen_haus] = 1;
+        TForm19 dialog(nullptr);
+        open(dialog);
+        will_enter("TBtnBottomDlg13", "Fedit1", "300000", "OKBtn");
+        click(dialog, "Button2");
 
-    for (const QString& title : page_titles) {
-        turn_to(dialog, title);
-        click(dialog, "BitBtn1");
-        click(dialog, "BitBtn5");
-        press(dialog, Qt::Key_Escape);
+        for (const QString& title : page_titles) {
+            turn_to(dialog, title);
+            click(dialog, "BitBtn1");
+            click(dialog, "BitBtn5");
+            press(dialog, Qt::Key_Escape);
+            dialog.close();
+            EXPECT_EQ(messages(), QStringList(4, either_or));
+            ASSERT_TRUE(dialog.isVisible());
+        }
+        // Leaving without storing keeps the case's date, with which the calculation would take both.
+        enter(dialog, "MaskEdit1", "01019");
         dialog.close();
-        EXPECT_EQ(messages(), QStringList(4, either_or));
+        enter(dialog, "MaskEdit1", "010395");
+        click(dialog, "BitBtn5");
+        EXPECT_EQ(messages(), QStringList(2, either_or));
         ASSERT_TRUE(dialog.isVisible());
-    }
-    // Leaving without storing keeps the case's date, with which the calculation would take both.
-    enter(dialog, "MaskEdit1", "01019");
-    dialog.close();
-    enter(dialog, "MaskEdit1", "010395");
-    click(dialog, "BitBtn5");
-    EXPECT_EQ(messages(), QStringList(2, either_or));
-    ASSERT_TRUE(dialog.isVisible());
 
-    click(dialog, "BitBtn1");
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(case_texts[T::Awohnherstellungsdatum], "01.03.95");
+        click(dialog, "BitBtn1");
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(case_texts[date], "01.03.95");
+    }
 }
 
 TEST_F(Property, BothSubsidiesAreJudgedAsTheCalculationTakesThemThroughToTheReport) {
