@@ -56,9 +56,14 @@ constexpr std::array<RentalPage, 2> rental_pages{{
      .income_name = "Fedit20"},
 }};
 
-/// The deduction with the depreciation worked out anew, since the date may have changed.
+/// The deduction that the calculation will take: the depreciation worked out anew, since the date may
+/// have changed, and none of the home's own costs unless the home is marked as self-used.
 double current_deduction(PersonValues values, const HomePurchase& purchase) {
     values[P::Afa_insg] = calc_afa(values, purchase);
+    if (values[P::Selbstgen_haus] == 0) {
+        for (const P slot : {P::S_schuldzinsen_vor_selbstn, P::Afa_insg, P::Nutzungswert})
+            values[slot] = 0;
+    }
     return calc_bausa(values, purchase);
 }
 
@@ -138,6 +143,12 @@ HomePurchase TForm19::purchase() const {
     return {field("MaskEdit1").text(), field("CheckBox1").value() == 1};
 }
 
+/// The date and the two-years mark as the case holds them, which Abbruch leaves as they are.
+HomePurchase TForm19::stored_purchase() const {
+    const T date_slot = current_person == wife ? T::Bwohnherstellungsdatum : T::Awohnherstellungsdatum;
+    return {case_texts[date_slot], current_values()[P::Innerh_2_jahre] == 1};
+}
+
 bool TForm19::accept_date(Field& entered) {
     if (!check_datum(entered))
         return false;
@@ -157,11 +168,11 @@ void TForm19::recalc_afa_ezul() {
     show_results();
 }
 
+// The sub-dialog's own figure may count a total typed over the depreciation, or a home not yet marked as
+// self-used; and after Abbruch the stored one may be one for another date or other purchase prices.
 void TForm19::open_deduction() {
-    // After Abbruch the stored figure may be one for another date, or for other purchase prices.
-    const bool confirmed = TBtnBottomDlg14(this, purchase()).exec() == Accepted;
-    bausa_ergebnis_ = confirmed ? current_values()[P::Absonderausg_7b_10e]
-                                : current_deduction(current_values(), purchase());
+    run_dialog<TBtnBottomDlg14>(this, purchase());
+    bausa_ergebnis_ = current_deduction(current_values(), purchase());
     show_results();
 }
 
@@ -173,9 +184,9 @@ void TForm19::open_allowance() {
 
 // The two subsidies exclude each other. They are judged by what the calculation will take, which works
 // the depreciation out again from the stored purchase prices, whatever was typed as its total.
-bool TForm19::check_either_or() {
-    const double deduction = current_deduction(current_values(), purchase());
-    const double allowance = calc_ezulage(current_values(), purchase());
+bool TForm19::check_either_or(const PersonValues& values, const HomePurchase& purchase) {
+    const double deduction = current_deduction(values, purchase);
+    const double allowance = calc_ezulage(values, purchase);
     if (allowance <= 0 || deduction == 0)
         return true;
     bausa_ergebnis_ = deduction;
@@ -185,11 +196,12 @@ bool TForm19::check_either_or() {
         "Bitte entweder Daten für Sonderausgaben oder für Eigenheimzulage eingeben - beides geht nicht");
 }
 
-// Abbruch stores nothing, so a case that held both subsidies already may keep them, unless the user
-// has changed something here or in a sub-dialog.
+// Abbruch and the close box store nothing, so a case that held both subsidies already may keep them,
+// unless the user has changed something here or in a sub-dialog. What the sub-dialogs stored stays, and
+// it is judged with the date that the case keeps.
 bool TForm19::discard() {
     const bool unchanged = working_values() == opened_values_ && purchase().date_text == opened_date_;
-    return unchanged || check_either_or();
+    return unchanged || check_either_or(current_values(), stored_purchase());
 }
 
 void TForm19::opened() {
@@ -208,7 +220,7 @@ void TForm19::opened() {
 bool TForm19::confirm() {
     report_invalid_date();
     purchase().require_date();
-    if (!check_either_or())
+    if (!check_either_or(working_values(), purchase()))
         return false;
     put_all();
     set_datevars(current_values(), purchase());

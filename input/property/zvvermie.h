@@ -27,15 +27,17 @@ private:
     void own_home_page();
     void rental_page(std::size_t property);
     HomePurchase purchase() const;
+    HomePurchase stored_purchase() const;
     bool accept_date(Field& entered);
     void report_invalid_date() const;
     void recalc_afa_ezul();
     void open_deduction();
     void open_allowance();
-    bool check_either_or();
+    bool check_either_or(const PersonValues& values, const HomePurchase& purchase);
     void opened() override;
     bool confirm() override;
     bool discard() override;
+    bool close_requested() override { return discard(); }
 
     double bausa_ergebnis_ = 0;
     double eigenheim_summe_ = 0;

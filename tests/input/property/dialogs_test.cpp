@@ -67,6 +67,7 @@ TEST_F(Property, EachRentalTakesEitherItsExpensesOrTheFlatRate) {
 
 TEST_F(Property, FiguresBelongToThePersonAndTheCaseFromTheMomentOfOpening) {
     person_values[taxpayer][P::Kaufp_objekt] = 200000;
+    person_values[taxpayer][P::Selbstgen_haus] = 1;
     person_values[taxpayer][P::Absonderausg_7b_10e] = 1;
     person_values[wife][P::Anschpreis] = 300000;
     case_texts[T::Bwohnherstellungsdatum] = "01.03.96";
@@ -107,13 +108,64 @@ TEST_F(Property, TheDateAndTheTwoYearsBoxReachEverySubDialogBeforeTheyAreStored)
     EXPECT_EQ(current_values()[P::Obj_nach_90], 0);
 }
 
-TEST_F(Property, TheDeductionIsStoredAsItsDialogShowedIt) {
-    TForm19 dialog(nullptr);
-    open(dialog);
-    will_enter("TBtnBottomDlg14", "Fedit3", "5000", "OKBtn");
-    click(dialog, "Button1");
-    click(dialog, "BitBtn1");
-    EXPECT_EQ(current_values()[P::Absonderausg_7b_10e], 5000);
+TEST_F(Property, TheDeductionShownAndStoredIsTheOneThatTheReportTakes) {
+    const auto report_line = [](const char* label) {
+        steuer_berechnen();
+        QStringList found = report_lines().filter(label);
+        for (QString& line : found)
+            line = line.simplified();
+        return found;
+    };
+    const auto prices_then = [this](const QString& way_out) {
+        will_handle("TBtnBottomDlg14", [=, this](QWidget& deduction) {
+            will_enter("TForm20", {{"Edit1", "300000"}, {"Edit2", "100000"}}, "BitBtn1");
+            click(deduction, "Button1");
+            click(deduction, way_out);
+        });
+    };
+    case_texts[T::Awohnherstellungsdatum] = "01.11.95";
+    {
+        // Only the deduction's own OK marks the home as self-used, without which nothing of it counts.
+        TForm19 dialog(nullptr);
+        open(dialog);
+        will_enter("TBtnBottomDlg13", {{"Fedit1", "300000"}, {"Fedit4", "30000"}}, "OKBtn");
+        click(dialog, "Button2");
+        prices_then("CancelBtn");
+        click(dialog, "Button1");
+        EXPECT_EQ(text_of(dialog, "Fedit3"), "0");
+        click(dialog, "BitBtn1");
+        ASSERT_FALSE(dialog.isVisible());
+    }
+    EXPECT_EQ(messages(), QStringList{});
+    EXPECT_EQ(current_values()[P::Absonderausg_7b_10e], 0);
+    EXPECT_EQ(report_line("-Sonderausgaben 10e EstG"), QStringList{});
+    // § 10i EStG: the Vorkosten count up to 22500 DM.
+    EXPECT_EQ(report_line("-Vorkosten bei Eigenheimzulage"),
+              QStringList{"-Vorkosten bei Eigenheimzulage 22500 0"});
+
+    {
+        TForm19 dialog(nullptr);
+        open(dialog);
+        prices_then("OKBtn");
+        click(dialog, "Button1");
+        // § 10e EStG: 6 % of the building and half the land is 21000 DM, but a home bought from 1994 on
+        // later than two years after it was built earns 9000 DM at most.
+        EXPECT_EQ(text_of(dialog, "Fedit3"), "9000");
+        click(dialog, "BitBtn1");
+        EXPECT_EQ(messages(), QStringList{either_or});
+        // A total typed over the depreciation is worked out again, as the calculation does.
+        will_enter("TBtnBottomDlg14", {{"Fedit1", "400"}, {"Fedit3", "5000"}}, "OKBtn");
+        click(dialog, "Button1");
+        EXPECT_EQ(text_of(dialog, "Fedit3"), "9400");
+        will_enter("TBtnBottomDlg13", {{"Fedit1", "0"}, {"Fedit4", "0"}}, "OKBtn");
+        click(dialog, "Button2");
+        click(dialog, "BitBtn1");
+        ASSERT_FALSE(dialog.isVisible());
+    }
+    EXPECT_EQ(messages(), QStringList{});
+    EXPECT_EQ(current_values()[P::Absonderausg_7b_10e], 9400);
+    EXPECT_EQ(report_line("-Sonderausgaben 10e EstG"), QStringList{"-Sonderausgaben 10e EstG 9400 0"});
+    EXPECT_EQ(report_line("-Vorkosten bei Eigenheimzulage"), QStringList{});
 }
 
 TEST_F(Property, AbbruchInASubDialogLeavesNoTrace) {
@@ -141,27 +193,41 @@ TEST_F(Property, AbbruchInASubDialogLeavesNoTrace) {
     EXPECT_EQ(text_of(dialog, "Fedit4"), "5000");
 }
 
-TEST_F(Property, BothSubsidiesAtOnceRefuseOkAndAbbruchButNeverTheCloseBox) {
-    current_values()[P::S_schuldzinsen_vor_selbstn] = 1000;
-    TForm19 dialog(nullptr);
-    open(dialog);
-    type(dialog, "010396");
-    will_enter("TBtnBottomDlg13", "Fedit1", "300000", "OKBtn");
-    click(dialog, "Button2");
+TEST_F(Property, BothSubsidiesAtOnceRefuseEveryWayOut) {
+    for (const auto& [person, date] :
+         {std::pair{taxpayer, T::Awohnherstellungsdatum}, std::pair{wife, T::Bwohnherstellungsdatum}}) {
+        SCOPED_TRACE(person);
+        fall_init();
+        current_person = person;
+        case_texts[date] = "01.03.96";
+        current_values()[P::S_schuldzinsen_vor_selbstn] = 1000;
+        current_values()[P::Selbstgen_haus] = 1;
+        TForm19 dialog(nullptr);
+        open(dialog);
+        will_enter("TBtnBottomDlg13", "Fedit1", "300000", "OKBtn");
+        click(dialog, "Button2");
 
-    for (const QString& title : page_titles) {
-        turn_to(dialog, title);
-        click(dialog, "BitBtn1");
+        for (const QString& title : page_titles) {
+            turn_to(dialog, title);
+            click(dialog, "BitBtn1");
+            click(dialog, "BitBtn5");
+            press(dialog, Qt::Key_Escape);
+            dialog.close();
+            EXPECT_EQ(messages(), QStringList(4, either_or));
+            ASSERT_TRUE(dialog.isVisible());
+        }
+        // Leaving without storing keeps the case's date, with which the calculation would take both.
+        enter(dialog, "MaskEdit1", "01019");
+        dialog.close();
+        enter(dialog, "MaskEdit1", "010395");
         click(dialog, "BitBtn5");
-        press(dialog, Qt::Key_Escape);
-        EXPECT_EQ(messages(), QStringList(3, "Bitte entweder Daten für Sonderausgaben oder für "
-                                             "Eigenheimzulage eingeben - beides geht nicht"));
+        EXPECT_EQ(messages(), QStringList(2, either_or));
         ASSERT_TRUE(dialog.isVisible());
+
+        click(dialog, "BitBtn1");
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(case_texts[date], "01.03.95");
     }
-    enter(dialog, "MaskEdit1", "99");
-    dialog.close();
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(case_texts[T::Awohnherstellungsdatum], "21.04.93");
 }
 
 TEST_F(Property, BothSubsidiesAreJudgedAsTheCalculationTakesThemThroughToTheReport) {
@@ -198,11 +264,10 @@ TEST_F(Property, BothSubsidiesAreJudgedAsTheCalculationTakesThemThroughToTheRepo
         // A total of 0 typed over the depreciation leaves the prices, from which it is worked out again.
         will_enter("TBtnBottomDlg14", {{"Fedit1", "0"}, {"Fedit3", "0"}}, "OKBtn");
         click(dialog, "Button1");
-        EXPECT_EQ(text_of(dialog, "Fedit3"), "0");
+        EXPECT_EQ(text_of(dialog, "Fedit3"), "19800");
         click(dialog, "BitBtn1");
         EXPECT_EQ(messages(), QStringList(2, either_or));
         ASSERT_TRUE(dialog.isVisible());
-        EXPECT_EQ(text_of(dialog, "Fedit3"), "19800");
 
         if (sub_dialog == "TForm20") {
             will_handle("TBtnBottomDlg14", [&](QWidget& deduction) {
@@ -240,6 +305,9 @@ TEST_F(Property, AbbruchWithNothingChangedClosesEvenForACaseThatHoldsBoth) {
         click(dialog, "BitBtn5");
         EXPECT_FALSE(dialog.isVisible()) << title.toStdString();
         open(dialog);
+        dialog.close();
+        EXPECT_FALSE(dialog.isVisible()) << title.toStdString();
+        open(dialog);
     }
     EXPECT_EQ(messages(), QStringList{});
     EXPECT_EQ(person_values, stored);
@@ -248,7 +316,8 @@ TEST_F(Property, AbbruchWithNothingChangedClosesEvenForACaseThatHoldsBoth) {
     turn_to(dialog, page_titles[1]);
     enter(dialog, "Fedit5", "1");
     click(dialog, "BitBtn5");
-    EXPECT_EQ(messages(), QStringList{either_or});
+    dialog.close();
+    EXPECT_EQ(messages(), QStringList(2, either_or));
     EXPECT_TRUE(dialog.isVisible());
 }
 
