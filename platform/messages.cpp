@@ -37,9 +37,11 @@ int show_box(const QString& text, Severity severity, QMessageBox::StandardButton
                     buttons, front_window());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
-    // Alt+O, as in every dialog of ours; Qt's German OK has no key of its own.
+    // Alt+O and Alt+A, as in every dialog of ours; Qt's German OK and Abbrechen have no keys of their own.
     if (QAbstractButton* ok = box.button(QMessageBox::Ok))
         ok->setText("&OK");
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        cancel->setText("&Abbrechen");
     if (QAbstractButton* unseen = box.button(dismissal)) {
         box.setEscapeButton(unseen);
         unseen->hide();

@@ -23,22 +23,24 @@ TEST_F(Messages, QtsOwnButtonsSpeakGerman) {
     EXPECT_EQ(box.button(QMessageBox::No)->text(), "&Nein");
 }
 
-TEST_F(Messages, OkAnswersAltO) {
+TEST_F(Messages, OkAnswersAltOAndAbbrechenAltA) {
     // The keys below answer, not the test's usual click.
     qApp->removeEventFilter(this);
-    for (const bool asks : {false, true}) {
-        QTimer::singleShot(0, [] {
-            press(*QApplication::activeModalWidget(), Qt::ALT | Qt::Key_O);
+    const auto answer_with = [](QKeyCombination key) {
+        QTimer::singleShot(0, [key] {
+            press(*QApplication::activeModalWidget(), key);
             if (QWidget* still_open = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "Alt+O left the box open";
+                ADD_FAILURE() << "the key left the box open";
                 press(*still_open, Qt::Key_Escape);
             }
         });
-        if (asks)
-            EXPECT_TRUE(ask_ok_cancel("Setup Fertig!"));
-        else
-            show_message("Installation wird abgebrochen", Severity::information, "Orvanta Install/Deinstall");
-    }
+    };
+    answer_with(Qt::ALT | Qt::Key_O);
+    show_message("Installation wird abgebrochen", Severity::information, "Orvanta Install/Deinstall");
+    answer_with(Qt::ALT | Qt::Key_O);
+    EXPECT_TRUE(ask_ok_cancel("Setup Fertig!"));
+    answer_with(Qt::ALT | Qt::Key_A);
+    EXPECT_FALSE(ask_ok_cancel("Bitte Diskette 2 in Laufwerk /. einlegen"));
     qApp->installEventFilter(this);
 }
 
