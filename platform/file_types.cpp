@@ -2,14 +2,16 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
-#include <QCoreApplication>
+#include <QEvent>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMimeDatabase>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -17,12 +19,8 @@
 namespace orv {
 namespace {
 
-/// The list's columns are name, size, type and date.
-constexpr int size_column = 1;
-constexpr int type_column = 2;
-
-/// The largest unit that a size is shown in here: no case, listing or print comes near a tebibyte.
-constexpr qint64 largest_size_unit = qint64{1} << 30;
+/// The list's columns are name, size, type and date; the name keeps the width that it has.
+constexpr int name_column = 0;
 
 class TypesByName : public QFileIconProvider {
 public:
@@ -35,12 +33,9 @@ public:
     }
 
     QString type(const QFileInfo& info) const override {
-        return info.isFile() ? type_by_name(info.fileName()) : QFileIconProvider::type(info);
-    }
-
-    /// Also for a pattern, such as *.pdf.
-    QString type_by_name(const QString& name) const {
-        const QMimeType type = by_name(name);
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType type = by_name(info.fileName());
         return type.comment().isEmpty() ? type.name() : type.comment();
     }
 
@@ -58,31 +53,31 @@ TypesByName& types() {
     return *types;
 }
 
-/// The patterns of a filter such as "Listen (*.aus *.ein)", or of one that is only patterns.
-QStringList patterns_in(const QString& filter) {
-    const qsizetype open = filter.lastIndexOf('(');
-    const bool has_label = open >= 0 && filter.endsWith(')');
-    return (has_label ? filter.sliced(open + 1, filter.size() - open - 2) : filter)
-        .split(' ', Qt::SkipEmptyParts);
-}
-
-/// Widens the column, if need be, to show each text whole, measured as the list measures a cell.
-void fit_column(QTreeView& list, int column, const QStringList& texts) {
+/// The width that the column needs to show its header and each of its listed cells whole, measured as the
+/// list measures them.
+int needed_width(const QTreeView& list, int column) {
     QStyleOptionViewItem cell;
     cell.initFrom(&list);
     cell.font = list.font();
     cell.features = QStyleOptionViewItem::HasDisplay;
-    int width = list.header()->sectionSize(column);
-    for (const QString& text : texts) {
-        cell.text = text;
+    int width = list.header()->sectionSizeHint(column);
+    const QModelIndex folder = list.rootIndex();
+    for (int row = 0; row < list.model()->rowCount(folder); ++row) {
+        cell.text = list.model()->index(row, column, folder).data().toString();
         width = std::max(width,
                          list.style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, {}, &list).width());
     }
-    list.header()->resizeSection(column, width);
+    return width;
 }
 
 bool is_pattern(const QString& name) {
     return name.contains('*') || name.contains('?');
+}
+
+/// The name completion's list of offers.
+void close_offers(const QLineEdit& name) {
+    if (name.completer())
+        name.completer()->popup()->hide();
 }
 
 } // namespace
@@ -93,40 +88,83 @@ FileDialog::FileDialog(QWidget* parent, const QString& caption, const QString& d
     // A desktop's own dialog would not know the types by name, nor keep a pattern from being chosen.
     setOption(DontUseNativeDialog);
     setIconProvider(&types());
+    watch_list();
 }
 
 void FileDialog::accept() {
-    const auto* name = findChild<QLineEdit*>("fileNameEdit");
-    if (name && is_pattern(name->text()))
-        return filter_by(name->text());
+    auto* name = findChild<QLineEdit*>("fileNameEdit");
+    if (!name)
+        return QFileDialog::accept();
+    const QString typed = name->text();
+    if (is_pattern(typed))
+        return filter_by(typed);
+    // Relative to the folder shown: Qt would take it relative to the working directory, and give a
+    // folder the default suffix.
+    if (const QFileInfo place(directory(), typed); !typed.isEmpty() && place.isDir()) {
+        setDirectory(place.absoluteFilePath());
+        name->clear();
+        close_offers(*name);
+        return;
+    }
     QFileDialog::accept();
 }
 
+bool FileDialog::eventFilter(QObject* watched, QEvent* event) {
+    // The list's scroll bar takes its room from the columns.
+    if (qobject_cast<QScrollBar*>(watched) &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        fit_columns_soon();
+    return QFileDialog::eventFilter(watched, event);
+}
+
 void FileDialog::showEvent(QShowEvent* event) {
+    // Alt+A, as in every dialog of ours; Qt's German Abbrechen has no key of its own. Qt makes its buttons
+    // anew whenever the accept mode is set.
+    setLabelText(Reject, "&Abbrechen");
     QFileDialog::showEvent(event);
     fit_columns();
 }
 
+void FileDialog::watch_list() {
+    auto* list = findChild<QTreeView*>("treeView");
+    auto* model = findChild<QFileSystemModel*>();
+    if (!list || !model)
+        return;
+    // Whatever the list comes to show: a folder read, a pattern typed, a type chosen, a folder entered.
+    connect(model, &QFileSystemModel::directoryLoaded, this, &FileDialog::fit_columns_soon);
+    connect(model, &QFileSystemModel::rowsInserted, this, &FileDialog::fit_columns_soon);
+    connect(model, &QFileSystemModel::layoutChanged, this, &FileDialog::fit_columns_soon);
+    connect(this, &QFileDialog::directoryEntered, this, &FileDialog::fit_columns_soon);
+    connect(this, &QFileDialog::filterSelected, this, &FileDialog::fit_columns_soon);
+    list->verticalScrollBar()->installEventFilter(this);
+}
+
+void FileDialog::fit_columns_soon() {
+    if (fit_pending_)
+        return;
+    fit_pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        fit_pending_ = false;
+        fit_columns();
+    });
+}
+
 void FileDialog::fit_columns() {
     auto* list = findChild<QTreeView*>("treeView");
-    if (!list)
+    if (!list || !list->model())
         return;
-    // Any folder but the root gives the word for folders; the root is listed as a drive.
-    QStringList types_shown = {types().type(QFileInfo(QCoreApplication::applicationDirPath())),
-                               types().type(QFileInfo(QDir::rootPath()))};
-    for (const QString& filter : nameFilters()) {
-        for (const QString& pattern : patterns_in(filter))
-            types_shown << types().type_by_name(pattern);
+    QHeaderView& header = *list->header();
+    for (int column = 0; column < header.count(); ++column) {
+        if (column == name_column || header.isSectionHidden(column))
+            continue;
+        if (const int width = needed_width(*list, column); width > header.sectionSize(column))
+            header.resizeSection(column, width);
     }
-    // The widest number of each unit, such as "1.023 Bytes" or "1.024,00 KiB".
-    QStringList sizes_shown;
-    for (qint64 unit = 1; unit <= largest_size_unit; unit *= 1024)
-        sizes_shown << QLocale::system().formattedDataSize(unit * 1024 - 1);
-    fit_column(*list, size_column, sizes_shown);
-    fit_column(*list, type_column, types_shown);
-    // The dialog grows by what the columns came to more, so that the date stays in view.
-    if (const int missing = list->header()->length() - list->viewport()->width(); missing > 0)
-        resize(width() + missing, height());
+    // The dialog grows by what the columns need more, so that the date stays in view.
+    if (const int missing = header.length() - list->viewport()->width(); missing > 0) {
+        const int room = screen() ? screen()->availableGeometry().width() : width() + missing;
+        resize(std::min(width() + missing, room), height());
+    }
 }
 
 void FileDialog::filter_by(const QString& typed) {
@@ -145,10 +183,9 @@ void FileDialog::filter_by(const QString& typed) {
     name.setText(pattern);
     name.selectAll();
     // Its offers for the typed name are of no use now, and it would open again once a new folder is read.
-    if (name.completer()) {
+    if (name.completer())
         name.completer()->setCompletionPrefix(pattern);
-        name.completer()->popup()->hide();
-    }
+    close_offers(name);
 }
 
 } // namespace orv

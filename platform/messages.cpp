@@ -10,6 +10,11 @@
 namespace orv {
 namespace {
 
+/// Characters of a path that a box shows: as many as of a quoted line, which fit on one line of it.
+constexpr qsizetype path_length = 40;
+/// What is kept at least of a path's start before its file name: the folders that it begins with.
+constexpr qsizetype least_path_start = 10;
+
 /// A button that is never shown and stands for Esc and the close box.
 constexpr QMessageBox::StandardButton dismissal = QMessageBox::Close;
 
@@ -37,9 +42,11 @@ int show_box(const QString& text, Severity severity, QMessageBox::StandardButton
                     buttons, front_window());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
-    // Alt+O, as in every dialog of ours; Qt's German OK has no key of its own.
+    // Alt+O and Alt+A, as in every dialog of ours; Qt's German OK and Abbrechen have no keys of their own.
     if (QAbstractButton* ok = box.button(QMessageBox::Ok))
         ok->setText("&OK");
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        cancel->setText("&Abbrechen");
     if (QAbstractButton* unseen = box.button(dismissal)) {
         box.setEscapeButton(unseen);
         unseen->hide();
@@ -48,6 +55,23 @@ int show_box(const QString& text, Severity severity, QMessageBox::StandardButton
 }
 
 } // namespace
+
+QString shortened_path(const QString& path) {
+    if (path.size() <= path_length)
+        return path;
+    const qsizetype room = path_length - 1;
+    // The file name with the slash before it, or, if it is too long for that, the second half of the room.
+    qsizetype end = path.size() - path.lastIndexOf('/');
+    if (end > room - least_path_start)
+        end = room / 2;
+    qsizetype start = room - end;
+    // Never half of a character that takes two.
+    if (path[start].isLowSurrogate())
+        --start;
+    if (path[path.size() - end].isLowSurrogate())
+        --end;
+    return path.first(start) + "…" + path.last(end);
+}
 
 QWidget* front_window() {
     if (QWidget* modal = QApplication::activeModalWidget())

@@ -18,6 +18,10 @@ QWidget* front_window();
 /// leave the focus to no window at all.
 void hand_focus_back(const QWidget& dialog);
 
+/// The path as a box quotes it: one that is too long for a line of its own, which cannot break, loses the
+/// middle of its folders to "…" and keeps its file name.
+QString shortened_path(const QString& path);
+
 /// A box with an OK button. Without a caption it carries the application's title.
 void show_message(const QString& text, Severity severity = Severity::information,
                   const QString& caption = {});

@@ -163,10 +163,12 @@ void set_up_printer() {
     dialog.setObjectName("PrinterSetupDialog1");
     dialog.setWindowTitle("Druckereinstellung");
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    // The button says "Drucken", but nothing is printed here.
+    // The button says "Drucken", but nothing is printed here. Abbrechen has no key of its own.
     for (const QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
         if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
             confirm->setText("&OK");
+        if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
+            cancel->setText("&Abbrechen");
     }
     if (dialog.exec() == QDialog::Accepted && prints_to_file())
         pdf_proposal = printer().outputFileName();

@@ -5,6 +5,7 @@
 #include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/messages.h"
 
 #include <QRegularExpression>
 
@@ -72,7 +73,7 @@ QString visible(const QString& text) {
 
 Error conversion_error(const QString& path, const QString& unit, qsizetype index, const QByteArray& text) {
     return Error(QString("Datei %1, %2 %3: \"%4\" enthält keine gültige Zahl")
-                     .arg(path, unit, QString::number(index + 1),
+                     .arg(shortened_path(path), unit, QString::number(index + 1),
                           visible(decode(text.left(quoted_length + 1), CodePage::oem))));
 }
 

@@ -3,9 +3,13 @@
 #include "platform/files.h"
 #include "tests/support/window_test.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
 
@@ -46,24 +50,96 @@ protected:
     }
 };
 
-TEST_F(FileDialogTest, SizeAndTypeColumnsFitTheirTextsForFoldersAndForTheFilesOfTheFilter) {
-    // Nearly a mebibyte has the widest number of kibibytes.
-    replace_file(temp_path("gross.s96"), QByteArray(1024 * 1024 - 1, '0'));
-    choose(QFileDialog::AcceptOpen, [this](QWidget& dialog) {
-        const auto& list = control<QTreeView>(dialog, "treeView");
-        const auto& model = *dialog.findChild<QFileSystemModel*>();
-        const std::pair<const char*, int> cells[] = {
-            {"Archiv", 2}, {"familie.s96", 2}, {"familie.s96", 1}, {"gross.s96", 1}};
-        for (const auto& [name, column] : cells) {
-            const QModelIndex cell = model.index(temp_path(name)).siblingAtColumn(column);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !cell.data().toString().isEmpty(); })) << name;
+/// Each header and each cell that the list shows are whole, and the last column is in view.
+void expect_whole_columns(QWidget& dialog) {
+    const auto& list = control<QTreeView>(dialog, "treeView");
+    const QHeaderView& header = *list.header();
+    const QModelIndex folder = list.rootIndex();
+    for (int column = 1; column < header.count(); ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_LE(header.sectionSizeHint(column), header.sectionSize(column));
+        for (int row = 0; row < list.model()->rowCount(folder); ++row) {
+            const QModelIndex cell = list.model()->index(row, column, folder);
             // The width the list asks for to show the text whole, without an ellipsis.
-            EXPECT_LE(list.sizeHintForIndex(cell).width(), list.header()->sectionSize(column))
+            EXPECT_LE(list.sizeHintForIndex(cell).width(), header.sectionSize(column))
                 << cell.data().toString().toStdString();
         }
-        EXPECT_LE(list.header()->length(), list.viewport()->width()) << "the date is out of view";
-        press(dialog, Qt::Key_Escape);
+    }
+    EXPECT_LE(header.length(), list.viewport()->width()) << "the date is out of view";
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+}
+
+TEST_F(FileDialogTest, ColumnsFitWhatIsListedWheneverTheListChanges) {
+    // Nearly a mebibyte has the widest number of kibibytes.
+    replace_file(temp_path("gross.s96"), QByteArray(1024 * 1024 - 1, '0'));
+    // With as many cases as these, the list has a scroll bar of its own.
+    for (int number = 1; number <= 21; ++number)
+        replace_file(temp_path(QString("fall%1.s96").arg(number)), "0 0\r\n");
+    QDir(temp_path()).mkdir("Ältere Fälle");
+    replace_file(temp_path("paragr2.BMP"), "BM");
+    replace_file(temp_path("Archiv/liesmich.txt"), "");
+    FileDialog dialog(nullptr, {}, temp_path(), "*.s96 (*.s96);;*.aus (*.aus)");
+    will_handle({}, [&](QWidget& shown) {
+        const auto& list = control<QTreeView>(shown, "treeView");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list.verticalScrollBar()->isVisible(); }));
+        QTest::qWait(100);
+        SCOPED_TRACE("as the folder is read");
+        expect_whole_columns(shown);
+        const std::pair<const char*, qsizetype> changes[] = {{"*", 29}, {"Archiv/*", 1}, {"..", 29}};
+        for (const auto& [typed, count] : changes) {
+            SCOPED_TRACE(typed);
+            enter(shown, "fileNameEdit", typed);
+            press(shown, Qt::Key_Return);
+            EXPECT_EQ(listed(shown, count).size(), count);
+            QTest::qWait(100);
+            expect_whole_columns(shown);
+        }
+        SCOPED_TRACE("with a type chosen");
+        enter(shown, "fileTypeCombo", "*.aus (*.aus)");
+        EXPECT_EQ(listed(shown, 3).size(), 3);
+        QTest::qWait(100);
+        expect_whole_columns(shown);
+        press(shown, Qt::Key_Escape);
     });
+    dialog.exec();
+}
+
+TEST_F(FileDialogTest, AFolderTypedWithEnterOpensWithItsOffersClosed) {
+    replace_file(temp_path("Archiv/alt.s96"), "0 0\r\n");
+    for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        SCOPED_TRACE(mode);
+        const QStringList chosen = choose(mode, [&](QWidget& dialog) {
+            auto& file_dialog = static_cast<QFileDialog&>(dialog);
+            const auto& name = control<QLineEdit>(dialog, "fileNameEdit");
+            for (const QString& typed :
+                 {QString("Archiv"), QString(".."), QString("Archiv/"), QString(".."), temp_path("Archiv")}) {
+                SCOPED_TRACE(typed.toStdString());
+                enter(dialog, "fileNameEdit", typed);
+                press(dialog, Qt::Key_Return);
+                ASSERT_TRUE(dialog.isVisible());
+                EXPECT_EQ(file_dialog.directory(), QDir(typed == ".." ? temp_path() : temp_path("Archiv")));
+                EXPECT_EQ(name.text(), "");
+                // Once the folder is read, the offers would open again.
+                QTest::qWait(100);
+                EXPECT_FALSE(name.completer()->popup()->isVisible());
+            }
+            enter(dialog, "fileNameEdit", "neu.s96");
+            press(dialog, Qt::Key_Return);
+        });
+        EXPECT_THAT(chosen, testing::ElementsAre(temp_path("Archiv/neu.s96")));
+    }
+}
+
+TEST_F(FileDialogTest, AbbrechenAnswersAltA) {
+    for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        EXPECT_THAT(choose(mode,
+                           [](QWidget& dialog) {
+                               press(dialog, Qt::ALT | Qt::Key_A);
+                               // A button shows itself pressed for a moment before it acts.
+                               EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
+                           }),
+                    testing::IsEmpty());
+    }
 }
 
 TEST_F(FileDialogTest, ANameWithWildcardsFiltersTheListAndIsNeverChosen) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QScopeGuard>
+#include <QTest>
 
 namespace orv {
 namespace {
@@ -110,6 +111,15 @@ TEST_F(PrinterTest, TheSetUpKeepsItsChoice) {
     will_handle({}, [](QWidget& dialog) { static_cast<QDialog&>(dialog).accept(); });
     print_pages("Probe", {{{QPoint(0, 0), "Wort"}}});
     EXPECT_THAT(read_pdf(pdf).at(0).lines(), ElementsAre("Wort"));
+
+    // Abbrechen leaves the choice as it was.
+    will_handle("PrinterSetupDialog1", [](QWidget& dialog) {
+        control<QLineEdit>(dialog, "filename").setText("/anderswo.pdf");
+        press(dialog, Qt::ALT | Qt::Key_A);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
+    });
+    set_up_printer();
+    EXPECT_EQ(printer().outputFileName(), pdf);
 }
 
 } // namespace

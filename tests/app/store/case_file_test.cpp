@@ -132,6 +132,14 @@ TEST(CaseFile, WhatIsNoNumberIsAnErrorThatNamesItsPlace) {
     }
 }
 
+TEST(CaseFile, ABadLineNamesALongPathByItsStartAndItsFileName) {
+    const QString folder = "/home/jürgen/Oberammergau_" + QString(146, 'S');
+    EXPECT_THAT(
+        [&] { parse_case_file("x 0\r\n" + QByteArray("0 0\r\n").repeated(80), folder + "/fall.s96"); },
+        ThrowsMessage<Error>(StrEq(
+            R"(Datei /home/jürgen/Oberammergau_SSSS…/fall.s96, Zeile 1: "x 0" enthält keine gültige Zahl)")));
+}
+
 TEST(CaseFile, RepairsOnlyDatesOfSixDigitsAndBlankDates) {
     const std::pair<QString, QString> dates[] = {
         {"250487", "25.04.87"}, {"25.04.87", "25.04.87"}, {"1.1.70", "1.1.70"},
