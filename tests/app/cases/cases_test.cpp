@@ -94,6 +94,20 @@ TEST_F(Cases, EscOnTheQuestionIsNotANo) {
     expect_still_unsaved();
 }
 
+TEST_F(Cases, ACaseOfTheLongestNameIsSavedOverAgainAndAgain) {
+    for (const qsizetype length : {250, 255}) {
+        const QString path = temp_path(QString(length - 4, 'F') + ".s96");
+        EXPECT_TRUE(do_save(path));
+        for (int again = 0; again < 2; ++again) {
+            case_texts[T::User_name] = "Müller " + QString::number(again);
+            will_answer(QMessageBox::Yes);
+            EXPECT_TRUE(do_save(path));
+            EXPECT_THAT(messages(), ElementsAre(overwrite_question(path)));
+            EXPECT_EQ(read_file(path), format_case_file(case_in_store()));
+        }
+    }
+}
+
 TEST_F(Cases, ACancelledOrRefusedSaveKeepsTheChanges) {
     will_answer(QMessageBox::Yes);
     will_handle({}, [](QWidget& dialog) {
