@@ -30,7 +30,7 @@ Error unreadable(const QString& path, const QString& reason = {}) {
 }
 
 Error too_large(const QString& path, qint64 largest) {
-    return unreadable(path, "größer als " + QString::number(largest / mebibyte) + " MB");
+    return unreadable(path, "größer als " + QString::number(largest / mebibyte) + "\u00a0MB");
 }
 
 Error unwritable(const QString& path) {

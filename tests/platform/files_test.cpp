@@ -46,7 +46,7 @@ TEST_F(Files, ReadsOnlyARegularFileWithinItsBoundAndNeverWaits) {
     for (const auto& [path, reason] : {std::pair(fifo, ": keine gewöhnliche Datei"),
                                        {zero, ": keine gewöhnliche Datei"},
                                        {directory, ": keine gewöhnliche Datei"},
-                                       {huge, ": größer als 16 MB"},
+                                       {huge, ": größer als 16\u00a0MB"},
                                        {temp_path("fehlt"), ""}}) {
         EXPECT_THAT(
             [&] { read_file(path); },
@@ -56,9 +56,9 @@ TEST_F(Files, ReadsOnlyARegularFileWithinItsBoundAndNeverWaits) {
     const QString path = temp_path("fall");
     replace_file(path, QByteArray(3 << 20, 'x'));
     EXPECT_EQ(read_file(path, 3 << 20).size(), 3 << 20);
-    EXPECT_THAT(
-        [&] { read_file(path, 2 << 20); },
-        ThrowsMessage<Error>(StrEq(("Kann Datei " + path + " nicht lesen: größer als 2 MB").toStdString())));
+    EXPECT_THAT([&] { read_file(path, 2 << 20); },
+                ThrowsMessage<Error>(
+                    StrEq(("Kann Datei " + path + " nicht lesen: größer als 2\u00a0MB").toStdString())));
 }
 
 TEST_F(Files, ReplacesAFileOfAnyNameThatCanBeCreated) {

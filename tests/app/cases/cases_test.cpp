@@ -206,7 +206,7 @@ TEST_F(Cases, WhatIsNoRegularFileOfACaseSizeIsRefusedAtOnceAndChangesNothing) {
     const StoredCase before = case_in_store();
     for (const auto& [path, reason] : {std::pair(fifo, "keine gewöhnliche Datei"),
                                        {zero, "keine gewöhnliche Datei"},
-                                       {huge, "größer als 1 MB"}}) {
+                                       {huge, "größer als 1\u00a0MB"}}) {
         for (const CaseYear which : {CaseYear::current, CaseYear::previous}) {
             will_choose_file(path);
             EXPECT_THAT([&] { fall_einlesen("Titel", which); },
