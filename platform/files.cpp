@@ -96,8 +96,11 @@ QByteArray read_file(const QString& path, qint64 largest) {
     if (fstat(descriptor, &status) != 0)
         throw unreadable(path);
     check_readable(path, status, largest);
-    // A file that grows while it is read is read no further than one byte beyond the bound.
-    const QByteArray bytes = file.read(largest + 1);
+    // One byte beyond the size tells a file that grows meanwhile, and it is read to one byte beyond the
+    // bound.
+    QByteArray bytes = file.read(std::min<qint64>(status.st_size, largest) + 1);
+    if (bytes.size() > status.st_size)
+        bytes += file.read(largest + 1 - bytes.size());
     if (file.error() != QFile::NoError)
         throw unreadable(path);
     if (bytes.size() > largest)

@@ -53,6 +53,9 @@ TEST_F(Files, ReadsOnlyARegularFileWithinItsBoundAndNeverWaits) {
             ThrowsMessage<Error>(StrEq(("Kann Datei " + path + " nicht lesen" + reason).toStdString())));
     }
 
+    // A file of the kernel tells no size, and has its bytes all the same.
+    EXPECT_TRUE(read_file("/proc/self/stat").startsWith(QByteArray::number(getpid()) + " ("));
+
     const QString path = temp_path("fall");
     replace_file(path, QByteArray(3 << 20, 'x'));
     EXPECT_EQ(read_file(path, 3 << 20).size(), 3 << 20);
