@@ -70,9 +70,11 @@ int create_temporary(const QByteArray& directory, mode_t mode, QByteArray& name)
 bool write_all(int descriptor, QByteArrayView bytes) {
     while (!bytes.isEmpty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR)
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
             return false;
-        bytes = bytes.sliced(std::max<ssize_t>(written, 0));
+        bytes = bytes.sliced(written);
     }
     return true;
 }
@@ -96,8 +98,7 @@ QByteArray read_file(const QString& path, qint64 largest) {
     if (fstat(descriptor, &status) != 0)
         throw unreadable(path);
     check_readable(path, status, largest);
-    // One byte beyond the size tells a file that grows meanwhile, and it is read to one byte beyond the
-    // bound.
+    // A byte beyond the size shows a file that grows meanwhile; it is read up to a byte beyond the bound.
     QByteArray bytes = file.read(std::min<qint64>(status.st_size, largest) + 1);
     if (bytes.size() > status.st_size)
         bytes += file.read(largest + 1 - bytes.size());
