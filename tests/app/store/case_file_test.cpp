@@ -3,6 +3,8 @@
 #include "platform/error.h"
 #include "tests/support/window_test.h"
 
+#include <limits>
+
 namespace orv {
 namespace {
 
@@ -63,6 +65,16 @@ TEST(CaseFile, GivesBackEverySlotWithEitherLineEnd) {
     EXPECT_EQ(read(bytes), stored);
     EXPECT_EQ(read(bytes + "further\r\nlines\r\n\x1a"), stored);
     EXPECT_EQ(read(bytes.replace("\r\n", "\n")), stored);
+}
+
+TEST(CaseFile, TheLargestThatIsWrittenIsWithinTheBoundOfACase) {
+    StoredCase stored;
+    for (PersonValues& person : stored.values)
+        person.cells.fill(-std::numeric_limits<double>::max());
+    stored.texts.cells.fill(QString(case_text_length, u'ß'));
+    const QByteArray bytes = format_case_file(stored);
+    EXPECT_GT(bytes.size(), 660 * 2 * 309);
+    EXPECT_LE(bytes.size(), largest_case_file);
 }
 
 TEST(CaseFile, ReadsTheOlderTokenFormat) {
