@@ -3,28 +3,134 @@
 #include "platform/error.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace orv {
+namespace {
 
-QByteArray read_file(const QString& path) {
-    QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (!file.isOpen() || file.error() != QFile::NoError)
-        throw Error("Kann Datei " + path + " nicht lesen");
+constexpr qint64 mebibyte = qint64{1} << 20;
+
+/// The temporary file of a save is named by this and a few random characters, never by the file that it
+/// replaces: then any name that the file system takes can be replaced.
+constexpr char temporary_prefix[] = ".orvanta-";
+constexpr int temporary_random_characters = 6;
+constexpr int temporary_attempts = 100;
+constexpr int deepest_link_chain = 40;
+
+Error unreadable(const QString& path, const QString& reason = {}) {
+    return Error("Kann Datei " + path + " nicht lesen" + (reason.isEmpty() ? "" : ": " + reason));
+}
+
+Error too_large(const QString& path, qint64 largest) {
+    return unreadable(path, "größer als " + QString::number(largest / mebibyte) + "\u00a0MB");
+}
+
+Error unwritable(const QString& path) {
+    return Error("Kann in Datei " + path + " nicht schreiben");
+}
+
+/// A FIFO or a device may never answer or never end; only a regular file of a bounded size is read.
+void check_readable(const QString& path, const struct stat& status, qint64 largest) {
+    if (!S_ISREG(status.st_mode))
+        throw unreadable(path, "keine gewöhnliche Datei");
+    if (status.st_size > largest)
+        throw too_large(path, largest);
+}
+
+/// Where a save writes: a link is kept, and the file that it points to replaced.
+QString written_path(const QString& path) {
+    QFileInfo file(path);
+    for (int depth = 0; depth < deepest_link_chain && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.filePath();
+}
+
+/// A new file in the directory, which no one else has opened; its name goes to `name`.
+int create_temporary(const QByteArray& directory, mode_t mode, QByteArray& name) {
+    static constexpr char characters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < temporary_attempts; ++attempt) {
+        name = directory + '/' + temporary_prefix;
+        for (int count = 0; count < temporary_random_characters; ++count)
+            name += characters[QRandomGenerator::global()->bounded(int{sizeof characters} - 1)];
+        const int descriptor = open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+bool write_all(int descriptor, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray read_file(const QString& path, qint64 largest) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (stat(name.constData(), &status) == 0)
+        check_readable(path, status, largest);
+    // Whatever has taken the file's place meanwhile must not block the opening either.
+    const int descriptor = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw unreadable(path);
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+        close(descriptor);
+        throw unreadable(path);
+    }
+    if (fstat(descriptor, &status) != 0)
+        throw unreadable(path);
+    check_readable(path, status, largest);
+    // A byte beyond the size shows a file that grows meanwhile; it is read up to a byte beyond the bound.
+    QByteArray bytes = file.read(std::min<qint64>(status.st_size, largest) + 1);
+    if (bytes.size() > status.st_size)
+        bytes += file.read(largest + 1 - bytes.size());
+    if (file.error() != QFile::NoError)
+        throw unreadable(path);
+    if (bytes.size() > largest)
+        throw too_large(path, largest);
     return bytes;
 }
 
 void replace_file(const QString& path, QByteArrayView bytes) {
-    // commit() alone can report success after a failed write.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size() ||
-        !file.flush() || !file.commit())
-        throw Error("Kann in Datei " + path + " nicht schreiben");
+    const QString target = written_path(path);
+    const QByteArray target_name = QFile::encodeName(target);
+    struct stat old {};
+    const bool replaces = stat(target_name.constData(), &old) == 0;
+    // A file that may not be written is not replaced either, though its directory would allow it.
+    if (replaces && access(target_name.constData(), W_OK) != 0)
+        throw unwritable(path);
+    QByteArray temporary;
+    // Until it has the old file's permissions, the new one is the user's alone.
+    const int descriptor = create_temporary(QFile::encodeName(QFileInfo(target).path()),
+                                            replaces ? S_IRUSR | S_IWUSR : 0666, temporary);
+    if (descriptor < 0)
+        throw unwritable(path);
+    bool written = (!replaces || fchmod(descriptor, old.st_mode & 0777) == 0) && write_all(descriptor, bytes);
+    // Some file systems cannot sync, and the bytes are written all the same.
+    fsync(descriptor);
+    written = close(descriptor) == 0 && written;
+    if (written && rename(temporary.constData(), target_name.constData()) == 0)
+        return;
+    unlink(temporary.constData());
+    throw unwritable(path);
 }
 
 bool remove_file(const QString& path) {

@@ -6,8 +6,12 @@
 
 namespace orv {
 
-/// The whole file. Throws an `Error` that names it.
-QByteArray read_file(const QString& path);
+/// Far more than any file that the program reads; a larger one is no file of ours.
+constexpr qint64 largest_read_file = qint64{16} << 20;
+
+/// The whole file, which must be a regular one of at most `largest` bytes. Throws an `Error` that names
+/// it, also at once for a FIFO or a device, whose reading would block or never end.
+QByteArray read_file(const QString& path, qint64 largest = largest_read_file);
 
 /// Creates or replaces the file atomically: whatever happens, it holds either the old bytes or the
 /// new ones. Throws an `Error` that names it.

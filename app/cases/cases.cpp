@@ -38,10 +38,15 @@ void report_broken_file(const QString& path, qsizetype count) {
     show_message("Datei " + path + " fehlerhaft! " + QString::number(count), Severity::warning);
 }
 
-bool read_case(const QString& path) {
-    const auto file = parse_case_file(read_file(path), path);
+bool read_case(const QString& path, CaseYear which) {
+    const auto file = parse_case_file(read_file(path, largest_case_file), path);
     if (!file) {
         report_broken_file(path, 0);
+        return false;
+    }
+    // Converted, a broken case would be written as a whole one, and its damage hidden from then on.
+    if (file->breaks_off_after && which == CaseYear::previous) {
+        report_broken_file(path, *file->breaks_off_after);
         return false;
     }
     // Nothing of the case before may shine through, neither its input nor its results.
@@ -75,7 +80,7 @@ bool fall_einlesen(const QString& title, CaseYear which) {
         show_message("Datei:" + *path + " gibt es nicht", Severity::error);
         return false;
     }
-    return read_case(*path);
+    return read_case(*path, which);
 }
 
 bool do_save(const QString& path) {
@@ -101,7 +106,10 @@ bool check_geaendert() {
 }
 
 bool filekopieren() {
-    if (!fall_einlesen("Fall vom Vorjahr konvertieren", CaseYear::previous))
+    // A file that cannot be read is shown as such, and the conversion fails like one of a broken file.
+    bool is_read = false;
+    run_guarded([&] { is_read = fall_einlesen("Fall vom Vorjahr konvertieren", CaseYear::previous); });
+    if (!is_read)
         return false;
     StoredCase adapted = stored_case();
     adapt_previous_year(adapted);

@@ -18,7 +18,8 @@ enum class CaseYear { current, previous };
 /// Replaces the case by a new one of that name.
 void kein_fall(const QString& name);
 
-/// Lets the user choose a case file and reads it; false if the store is as it was.
+/// Lets the user choose a case file and reads it; false if the store is as it was. A cut file is reported,
+/// and used all the same unless it is of the previous year.
 bool fall_einlesen(const QString& title, CaseYear which = CaseYear::current);
 
 /// Writes the case; false if the user keeps the file that is there.
@@ -31,7 +32,7 @@ bool abspeichern();
 [[nodiscard]] bool check_geaendert();
 
 /// Reads a case of the previous year, adapts it and writes it as a current one; false if nothing was
-/// written.
+/// written. A file that is cut or cannot be read is shown as such, and nothing is written.
 bool filekopieren();
 
 } // namespace orv

@@ -83,10 +83,11 @@ bool has_lines(const QByteArray& bytes) {
     return end >= 0 && (end < sniffed_bytes - 1 || bytes.first(end).count(' ') == 1);
 }
 
-/// A file that was cut in the middle of a value line ends, for the reader, with the line before.
+/// Every line that is written has its end, so a file without one at the end was cut inside a line: it ends,
+/// for the reader, with the line before.
 QList<QByteArray> whole_lines(const QByteArray& bytes) {
     QList<QByteArray> lines = split_lines(bytes);
-    if (lines.size() <= value_lines && !bytes.endsWith('\n') && !lines.last().trimmed().contains(' '))
+    if (!(bytes.endsWith('\x1a') ? bytes.chopped(1) : bytes).endsWith('\n'))
         lines.removeLast();
     return lines;
 }
@@ -105,7 +106,7 @@ CaseFile read_lines(const QByteArray& bytes, const QString& path) {
     }
     for (const QByteArray& line : lines.mid(value_lines, text_count))
         file.texts << decode_text(line);
-    if (lines.size() < value_lines)
+    if (lines.size() < value_lines + text_count)
         file.breaks_off_after = lines.size();
     return file;
 }

@@ -394,8 +394,10 @@ TEST_F(Installer, TheRealDiskDeliversEveryFileAndTakesItAwayAgain) {
     for (const char* path : {ORVANTA_PROGRAM_DIR "/ORVMAIN", ORVANTA_PROGRAM_DIR "/ORVCALC.so",
                              ORVANTA_DISK_DIR "/install", ORVANTA_DISK_DIR "/liesmich"})
         delivered << QFileInfo(path);
+    // A program built for the sanitizers is larger than any file that the program itself reads.
+    const auto whole = [](const QString& path) { return read_file(path, QFileInfo(path).size()); };
     for (const QFileInfo& file : delivered)
-        EXPECT_TRUE(read_file(installed.filePath(file.fileName())) == read_file(file.filePath()))
+        EXPECT_TRUE(whole(installed.filePath(file.fileName())) == whole(file.filePath()))
             << file.fileName().toStdString();
     EXPECT_EQ(menu_items().size(), 2);
     output_of("desktop-file-validate", menu_items());

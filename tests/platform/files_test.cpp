@@ -6,7 +6,13 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace orv {
+
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 using Files = WindowTest;
 
@@ -25,6 +31,84 @@ TEST_F(Files, AWriteThatFailsAtAnyByteLeavesTheOldFileAndNoOther) {
             ASSERT_EQ(QDir(temp_path()).entryList(QDir::Files | QDir::Hidden), QStringList{"alt"}) << room;
         }
     }
+}
+
+TEST_F(Files, ReadsOnlyARegularFileWithinItsBoundAndNeverWaits) {
+    const QString fifo = temp_path("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo), 0600), 0);
+    const QString zero = temp_path("zero");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    const QString directory = temp_path("x.s96");
+    ASSERT_TRUE(QDir().mkdir(directory));
+    const QString huge = temp_path("gross");
+    replace_file(huge, "");
+    ASSERT_TRUE(QFile::resize(huge, qint64{20} << 30));
+    for (const auto& [path, reason] : {std::pair(fifo, ": keine gewöhnliche Datei"),
+                                       {zero, ": keine gewöhnliche Datei"},
+                                       {directory, ": keine gewöhnliche Datei"},
+                                       {huge, ": größer als 16\u00a0MB"},
+                                       {temp_path("fehlt"), ""}}) {
+        EXPECT_THAT(
+            [&] { read_file(path); },
+            ThrowsMessage<Error>(StrEq(("Kann Datei " + path + " nicht lesen" + reason).toStdString())));
+    }
+
+    // A file of the kernel tells no size, and has its bytes all the same.
+    EXPECT_TRUE(read_file("/proc/self/stat").startsWith(QByteArray::number(getpid()) + " ("));
+
+    const QString path = temp_path("fall");
+    replace_file(path, QByteArray(3 << 20, 'x'));
+    EXPECT_EQ(read_file(path, 3 << 20).size(), 3 << 20);
+    EXPECT_THAT([&] { read_file(path, 2 << 20); },
+                ThrowsMessage<Error>(
+                    StrEq(("Kann Datei " + path + " nicht lesen: größer als 2\u00a0MB").toStdString())));
+}
+
+TEST_F(Files, ReplacesAFileOfAnyNameThatCanBeCreated) {
+    for (const QString& name : {QString(250, 'x'), QString(255, 'y'), QString(127, u'ä') + 'z'}) {
+        ASSERT_EQ(QFile::encodeName(name).size(), name.size() == 128 ? 255 : name.size());
+        const QString path = temp_path(name);
+        replace_file(path, "alt");
+        replace_file(path, "neu");
+        EXPECT_EQ(read_file(path), "neu");
+        EXPECT_EQ(QDir(temp_path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
+/// The permission bits of the file.
+mode_t mode_of(const QString& path) {
+    struct stat status {};
+    EXPECT_EQ(stat(QFile::encodeName(path), &status), 0);
+    return status.st_mode & 0777;
+}
+
+TEST_F(Files, AReplacedFileKeepsItsPermissionsAndItsLink) {
+    const mode_t mask = umask(022);
+    const QString path = temp_path("fall");
+    replace_file(path, "alt");
+    EXPECT_EQ(mode_of(path), 0644);
+    umask(mask);
+
+    ASSERT_EQ(chmod(QFile::encodeName(path), 0640), 0);
+    const QString link = temp_path("verweis");
+    ASSERT_TRUE(QFile::link(path, link));
+    replace_file(link, "neu");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(read_file(path), "neu");
+    EXPECT_EQ(mode_of(path), 0640);
+}
+
+TEST_F(Files, AFileThatMayNotBeWrittenIsNotReplacedThoughItsDirectoryMayBe) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    const QString path = temp_path("fall");
+    replace_file(path, "alt");
+    ASSERT_EQ(chmod(QFile::encodeName(path), 0440), 0);
+    EXPECT_THAT([&] { replace_file(path, "neu"); },
+                ThrowsMessage<Error>(StrEq(("Kann in Datei " + path + " nicht schreiben").toStdString())));
+    EXPECT_EQ(read_file(path), "alt");
+    EXPECT_EQ(QDir(temp_path()).entryList(QDir::Files | QDir::Hidden), QStringList{"fall"});
 }
 
 } // namespace orv

@@ -12,6 +12,8 @@
 #include <QFileSystemModel>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace orv {
 namespace {
 
@@ -19,6 +21,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StrEq;
+using testing::ThrowsMessage;
+using testing::UnorderedElementsAreArray;
 
 const QString save_question = "Fall geändert- Abspeichern?";
 
@@ -87,6 +92,20 @@ TEST_F(Cases, EscOnTheQuestionIsNotANo) {
     EXPECT_FALSE(check_geaendert());
     EXPECT_THAT(messages(), ElementsAre(save_question));
     expect_still_unsaved();
+}
+
+TEST_F(Cases, ACaseOfTheLongestNameIsSavedOverAgainAndAgain) {
+    for (const qsizetype length : {250, 255}) {
+        const QString path = temp_path(QString(length - 4, 'F') + ".s96");
+        EXPECT_TRUE(do_save(path));
+        for (int again = 0; again < 2; ++again) {
+            case_texts[T::User_name] = "Müller " + QString::number(again);
+            will_answer(QMessageBox::Yes);
+            EXPECT_TRUE(do_save(path));
+            EXPECT_THAT(messages(), ElementsAre(overwrite_question(path)));
+            EXPECT_EQ(read_file(path), format_case_file(case_in_store()));
+        }
+    }
 }
 
 TEST_F(Cases, ACancelledOrRefusedSaveKeepsTheChanges) {
@@ -158,6 +177,47 @@ TEST_F(Cases, AShortFileIsUsedAndTakesNothingFromTheCaseBefore) {
     EXPECT_THAT(messages(), ElementsAre("Datei " + path + " fehlerhaft! 20"));
 }
 
+TEST_F(Cases, ACaseCutInItsTextsIsReportedAndUsed) {
+    case_texts[T::Alter_em] = "12.03.25";
+    case_texts[T::Alter_ef] = "03.05.26";
+    const QByteArray bytes = format_case_file(case_in_store());
+    // Cut just before the wife's birth date, the third text.
+    const qsizetype cut = bytes.indexOf("\r\n12.03.25\r\n") + 12;
+    const QString path = file("kurz.s96", bytes.first(cut));
+    will_choose_file(path);
+    EXPECT_TRUE(fall_einlesen("Titel"));
+    EXPECT_THAT(messages(), ElementsAre("Datei " + path + " fehlerhaft! 662"));
+    EXPECT_EQ(case_texts[T::User_name], "Müller");
+    EXPECT_EQ(case_texts[T::Alter_em], "12.03.25");
+    EXPECT_EQ(case_texts[T::Alter_ef], new_case.texts[T::Alter_ef]);
+    EXPECT_EQ(person_values[wife][P::Gewerbe_gewinn], 425.01);
+}
+
+TEST_F(Cases, WhatIsNoRegularFileOfACaseSizeIsRefusedAtOnceAndChangesNothing) {
+    const QString fifo = temp_path("pipe.s96");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo), 0600), 0);
+    const QString zero = temp_path("zero.s96");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    // A case file is a few kilobytes; this one would be gigabytes, though it takes no room on the disk.
+    const QString huge = file("gross.s96", format_case_file(typed_case));
+    ASSERT_TRUE(QFile::resize(huge, qint64{20} << 30));
+
+    kein_fall("Kein Fall");
+    const StoredCase before = case_in_store();
+    for (const auto& [path, reason] : {std::pair(fifo, "keine gewöhnliche Datei"),
+                                       {zero, "keine gewöhnliche Datei"},
+                                       {huge, "größer als 1\u00a0MB"}}) {
+        for (const CaseYear which : {CaseYear::current, CaseYear::previous}) {
+            will_choose_file(path);
+            EXPECT_THAT([&] { fall_einlesen("Titel", which); },
+                        ThrowsMessage<Error>(
+                            StrEq(("Kann Datei " + path + " nicht lesen: " + reason).toStdString())));
+        }
+        EXPECT_EQ(case_in_store(), before);
+        EXPECT_EQ(fall_name, "Kein Fall");
+    }
+}
+
 TEST_F(Cases, ConvertsInEitherLetterCase) {
     StoredCase adapted = typed_case;
     adapt_previous_year(adapted);
@@ -187,6 +247,30 @@ TEST_F(Cases, AConversionThatMayNotOverwriteAsksForAnotherFile) {
     EXPECT_THAT(messages(), ElementsAre(overwrite_question(taken)));
     EXPECT_EQ(read_file(taken), "alt");
     EXPECT_EQ(read_file(temp_path("anders.s96")), format_case_file(case_in_store()));
+}
+
+TEST_F(Cases, ABrokenCaseOfThePreviousYearIsNotConverted) {
+    const QString taken = file("fall.s96", "alt");
+    const QStringList files_before = QDir(temp_path()).entryList(QDir::Files | QDir::Hidden) << "fall.s95";
+    const QByteArray bytes = format_case_file(typed_case);
+    const qsizetype texts_start = bytes.indexOf("M\x81ller");
+    const qsizetype last_number_line = bytes.lastIndexOf('\n', texts_start - 2) + 1;
+    const QByteArray cut_files[] = {bytes.first(1500), bytes.chopped(30), bytes.chopped(1)};
+    for (const QByteArray& cut : cut_files) {
+        will_choose_file(file("fall.s95", cut));
+        EXPECT_FALSE(filekopieren());
+        EXPECT_THAT(messages(), ElementsAre("Datei " + temp_path("fall.s95") + " fehlerhaft! " +
+                                            QString::number(cut.count('\n'))));
+    }
+    will_choose_file(file("fall.s95", bytes.first(last_number_line) + "x 0\r\n" + bytes.sliced(texts_start)));
+    EXPECT_FALSE(filekopieren());
+    EXPECT_THAT(messages(), ElementsAre("Datei " + temp_path("fall.s95") +
+                                        ", Zeile 660: \"x 0\" enthält keine gültige Zahl"));
+
+    EXPECT_EQ(read_file(taken), "alt");
+    EXPECT_THAT(QDir(temp_path()).entryList(QDir::Files | QDir::Hidden),
+                UnorderedElementsAreArray(files_before));
+    expect_still_unsaved();
 }
 
 TEST_F(Cases, AFileDialogTellsATypeByTheNameAlone) {

@@ -118,7 +118,7 @@ TEST_F(Configuration, AnUnreadableFileKeepsTheDialogOpenAndChangesNothing) {
     QDir().mkdir(path);
     enter(dialog, "ComboBox1", "8");
     click(dialog, "OKBtn");
-    EXPECT_EQ(messages(), QStringList{"Kann Datei " + path + " nicht lesen"});
+    EXPECT_EQ(messages(), QStringList{"Kann Datei " + path + " nicht lesen: keine gewöhnliche Datei"});
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(config_values[C::Kirchensteuer_satz], 9);
     EXPECT_EQ(church_tax_rate_in_library(), 9);

@@ -14,6 +14,8 @@
 #include <QStatusTipEvent>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace orv {
 namespace {
 
@@ -278,9 +280,34 @@ TEST_F(MainWindow, AConversionThatWritesNothingSaysSo) {
     choose("&Konversion");
     EXPECT_THAT(messages(), ElementsAre("Fehler bei der Konversion"));
 
+    const QString source = stored_case("fall.s95", "Berger");
+    const QByteArray bytes = read_file(source);
+    replace_file(source, bytes.first(1500));
+    will_choose_file(source);
+    choose("&Konversion");
+    EXPECT_THAT(messages(), ElementsAre("Datei " + source + " fehlerhaft! " +
+                                            QString::number(bytes.first(1500).count('\n')),
+                                        "Fehler bei der Konversion"));
+    replace_file(source, "x 0\r\n" + bytes);
+    will_choose_file(source);
+    choose("&Konversion");
+    EXPECT_THAT(messages(), ElementsAre("Datei " + source + ", Zeile 1: \"x 0\" enthält keine gültige Zahl",
+                                        "Fehler bei der Konversion"));
+    EXPECT_FALSE(QFile::exists(temp_path("fall.s96")));
+
     will_choose_file(stored_case("fall.s95", "Berger"));
     choose("&Konversion");
     EXPECT_EQ(text_of(window, "Edit2"), "fall.s96");
+}
+
+TEST_F(MainWindow, AFifoChosenToComputeIsRefusedAtOnce) {
+    const QString fifo = temp_path("pipe.s96");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo), 0600), 0);
+    will_choose_file(fifo);
+    choose("&Berechnen");
+    EXPECT_THAT(messages(), ElementsAre("Kann Datei " + fifo + " nicht lesen: keine gewöhnliche Datei"));
+    EXPECT_TRUE(shows("Panel5"));
+    EXPECT_EQ(text_of(window, "Edit2"), "Kein Fall");
 }
 
 TEST_F(MainWindow, EachCommandOpensItsDialogOverTheShadedBackground) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +61,20 @@ TEST_F(Startup, GoesOnWithoutItsDataFiles) {
                                         "Kann Datei " + temp_path("paragr2.BMP") + " nicht lesen",
                                         "Die Datei " + temp_path("grau.BMP") + " enthält kein gültiges Bild",
                                         "Kann Datei zvhelp.hlp nicht finden"));
+}
+
+TEST_F(Startup, APictureThatIsAFifoOrADeviceHoldsNothingUp) {
+    QFile::remove(temp_path("paragr2.BMP"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(temp_path("paragr2.BMP")), 0600), 0);
+    QFile::remove(temp_path("grau.BMP"));
+    ASSERT_TRUE(QFile::link("/dev/zero", temp_path("grau.BMP")));
+
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(took_commands);
+    EXPECT_THAT(
+        messages(),
+        ElementsAre("Kann Datei " + temp_path("paragr2.BMP") + " nicht lesen: keine gewöhnliche Datei",
+                    "Kann Datei " + temp_path("grau.BMP") + " nicht lesen: keine gewöhnliche Datei"));
 }
 
 TEST_F(Startup, EndsOnAConfigurationValueThatIsNoNumber) {

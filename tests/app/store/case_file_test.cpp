@@ -3,6 +3,8 @@
 #include "platform/error.h"
 #include "tests/support/window_test.h"
 
+#include <limits>
+
 namespace orv {
 namespace {
 
@@ -65,6 +67,16 @@ TEST(CaseFile, GivesBackEverySlotWithEitherLineEnd) {
     EXPECT_EQ(read(bytes.replace("\r\n", "\n")), stored);
 }
 
+TEST(CaseFile, TheLargestThatIsWrittenIsWithinTheBoundOfACase) {
+    StoredCase stored;
+    for (PersonValues& person : stored.values)
+        person.cells.fill(-std::numeric_limits<double>::max());
+    stored.texts.cells.fill(QString(case_text_length, u'ß'));
+    const QByteArray bytes = format_case_file(stored);
+    EXPECT_GT(bytes.size(), 660 * 2 * 309);
+    EXPECT_LE(bytes.size(), largest_case_file);
+}
+
 TEST(CaseFile, ReadsTheOlderTokenFormat) {
     const QByteArray texts = "M\x81ller@Hans 010170 _ " + QByteArray(40, 'x') + ' ';
     const QByteArray bytes = counting_tokens(1320) + texts + counting_tokens(72) + "last";
@@ -88,10 +100,15 @@ TEST(CaseFile, AShortFileIsCountedAndFilledUpWithDefaults) {
         std::optional<qsizetype> count;
         std::size_t first_default_slot;
     } files[] = {
-        {line.repeated(100), 100, 100},     {line.repeated(100) + "7", 100, 100},
-        {line.repeated(659), 659, 659},     {line.repeated(660) + "Name\r\n", std::nullopt, 660},
-        {counting_tokens(700), 700, 350},   {counting_tokens(100) + ' ' + counting_tokens(1297), 100, 50},
-        {counting_tokens(1396), 1396, 660}, {QByteArray("1 ").repeated(40), 40, 20},
+        {line.repeated(100), 100, 100},
+        {line.repeated(100) + "7", 100, 100},
+        {line.repeated(100) + "7 8", 100, 100},
+        {line.repeated(659), 659, 659},
+        {line.repeated(660) + "Name\r\n", 661, 660},
+        {counting_tokens(700), 700, 350},
+        {counting_tokens(100) + ' ' + counting_tokens(1297), 100, 50},
+        {counting_tokens(1396), 1396, 660},
+        {QByteArray("1 ").repeated(40), 40, 20},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.bytes.size());
@@ -102,6 +119,31 @@ TEST(CaseFile, AShortFileIsCountedAndFilledUpWithDefaults) {
         EXPECT_EQ(stored.texts[T::Salter_ef], "Vorgabe");
     }
     EXPECT_FALSE(parse_case_file(line.repeated(16).chopped(1), {}));
+}
+
+TEST(CaseFile, ACutInTheTextsIsCountedAndTheTextsFromItKeepTheirDefaults) {
+    StoredCase stored;
+    for (std::size_t index = 0; index < slot_count<T>; ++index)
+        stored.texts.cells[index] = "Text " + QString::number(index);
+    stored.texts[T::Alter_ef] = "03.05.26";
+    const QByteArray bytes = format_case_file(stored);
+    const qsizetype texts_start = bytes.indexOf("Text@0");
+
+    for (qsizetype cut = texts_start; cut < bytes.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        // Only a line with its end is whole: the half of one is no text.
+        const qsizetype whole_lines = bytes.first(cut).count('\n');
+        const auto file = parse_case_file(bytes.first(cut), {});
+        EXPECT_EQ(file->breaks_off_after, whole_lines);
+        const StoredCase read = case_of(*file, marked_defaults());
+        EXPECT_EQ(read.values, stored.values);
+        for (std::size_t index = 0; index < slot_count<T>; ++index) {
+            const bool is_read = static_cast<qsizetype>(index) < whole_lines - 660;
+            ASSERT_EQ(read.texts.cells[index], is_read ? stored.texts.cells[index] : "Vorgabe") << index;
+        }
+    }
+    EXPECT_FALSE(parse_case_file(bytes, {})->breaks_off_after);
+    EXPECT_FALSE(parse_case_file(bytes + '\x1a', {})->breaks_off_after);
 }
 
 TEST(CaseFile, WhatIsNoNumberIsAnErrorThatNamesItsPlace) {
