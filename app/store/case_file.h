@@ -28,6 +28,7 @@ struct CaseFile {
     std::optional<qsizetype> breaks_off_after;
 };
 
+/// Throws an `Error` for an amount beyond what the reader takes, before anything is written.
 QByteArray format_case_file(const StoredCase& stored);
 
 /// Reads either format; nothing if the bytes are too few to tell which. A value that is no number

@@ -54,8 +54,8 @@ TEST(CaseFile, GivesBackEverySlotWithEitherLineEnd) {
         stored.values[taxpayer].cells[slot] = static_cast<double>(slot * 65701) / 100;
         stored.values[wife].cells[slot] = -static_cast<double>(slot);
     }
-    // A field takes more digits than make sense; the file must stay readable all the same.
-    stored.values[taxpayer][P::Gewerbe_gewinn] = 1e100;
+    stored.values[taxpayer][P::Gewerbe_gewinn] = 2000000;
+    stored.values[wife][P::Gewerbe_gewinn] = -2000000;
     for (std::size_t index = 0; index < slot_count<T>; ++index)
         stored.texts.cells[index] = index % 10 == 9 ? " " : "Straße_é " + QString::number(index);
 
@@ -102,6 +102,26 @@ TEST(CaseFile, AShortFileIsCountedAndFilledUpWithDefaults) {
         EXPECT_EQ(stored.texts[T::Salter_ef], "Vorgabe");
     }
     EXPECT_FALSE(parse_case_file(line.repeated(16).chopped(1), {}));
+}
+
+// The calculation carries no more than two million of either sign.
+TEST(CaseFile, AnAmountBeyondTheBoundIsABadLineAndIsNeverWritten) {
+    const QByteArray lines = QByteArray("0 0\r\n").repeated(20);
+    for (const char* beyond : {"1000000000000000 0", "0 1e308", "2000000.01 0", "0 -2000001"}) {
+        EXPECT_THAT([&] { read(lines + beyond + "\r\n" + lines); },
+                    ThrowsMessage<Error>(StrEq("Datei fall.s96, Zeile 21: \"" + std::string(beyond) +
+                                               "\" enthält keine gültige Zahl")));
+    }
+    EXPECT_THAT([] { read(counting_tokens(50) + "-2147483648 1 "); },
+                ThrowsMessage<Error>(HasSubstr("Wert 51: \"-2147483648\"")));
+    EXPECT_EQ(read(lines + "2000000 -2000000\r\n" + lines).values[wife].cells[20], -2000000);
+
+    StoredCase stored;
+    stored.values[wife][P::Lohnsteuer] = 2000000.01;
+    EXPECT_THAT(
+        [&] { format_case_file(stored); },
+        ThrowsMessage<Error>(StrEq("Fall nicht gespeichert: Betrag 2000000.01 in Zeile 497 liegt außerhalb "
+                                   "-2000000...2000000")));
 }
 
 TEST(CaseFile, WhatIsNoNumberIsAnErrorThatNamesItsPlace) {
