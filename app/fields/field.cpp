@@ -75,7 +75,8 @@ Field& Field::typed_only() {
 }
 
 bool Field::may_be_left() {
-    return (!checks_amount() || check_betrag(*this)) && (!check_ || check_(*this));
+    // A field's own range, which lies within the bound, says first what it takes.
+    return (!check_ || check_(*this)) && (!checks_amount() || check_betrag(*this));
 }
 
 bool Field::beyond_bound() const {

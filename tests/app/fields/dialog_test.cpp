@@ -142,7 +142,7 @@ TEST_F(DialogBase, AnAmountBeyondWhatTheCalculationCarriesIsRefusedWhereItIsType
     enter(dialog, "Amount", "2000000");
     enter(dialog, "Percent", "1000000000");
     press(dialog, Qt::Key_Return);
-    EXPECT_EQ(messages(), QStringList{bound_message});
+    EXPECT_EQ(messages(), QStringList{range_message}) << "a field's own range comes first";
     EXPECT_EQ(focus_of(dialog), "Percent");
 
     // A total that is only shown may be larger.
