@@ -34,11 +34,15 @@ constexpr double trunc_to_long(double amount) {
     return to_int(amount);
 }
 
-/// To the next whole DM as soon as there is a pfennig.
+/// To the next whole DM above as soon as there is a pfennig, of either sign: -100.50 gives -100.
 constexpr double round_up(double amount) {
     // From 262144 on, single precision would turn the 99 pfennig alone into a mark.
-    const bool is_whole = amount > 0 && amount == trunc_to_long(amount);
-    return is_whole ? amount : trunc_to_long(amount + 0.99);
+    if (amount == trunc_to_long(amount))
+        return amount;
+    // Cutting toward zero is cutting down only above zero.
+    const double raised = to_single(amount + 0.99);
+    const double cut = trunc_to_long(raised);
+    return cut > raised ? cut - 1 : cut;
 }
 
 constexpr double round_half_up(double amount) {

@@ -74,6 +74,15 @@ Field& Field::typed_only() {
     return *this;
 }
 
+bool Field::may_be_left() {
+    // A field's own range, which lies within the bound, says first what it takes.
+    return (!check_ || check_(*this)) && (!checks_amount() || check_betrag(*this));
+}
+
+bool Field::beyond_bound() const {
+    return checks_amount() && !(std::abs(value()) <= largest_amount);
+}
+
 void Field::reload() {
     get();
     write();
@@ -141,6 +150,11 @@ NumberField::NumberField(Edit& number_edit, AmountSlot slot)
 
 QString NumberField::text() const {
     return edit_.text();
+}
+
+/// What cannot be typed needs no check, such as a total that the dialog shows.
+bool NumberField::checks_amount() const {
+    return !edit_.isReadOnly();
 }
 
 void NumberField::show(double amount) {

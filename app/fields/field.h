@@ -83,8 +83,10 @@ public:
     /// Shows the field, gives it the focus and selects its text.
     void focus();
 
-    bool has_check() const { return static_cast<bool>(check_); }
-    bool may_be_left() { return !check_ || check_(*this); }
+    bool has_check() const { return check_ || checks_amount(); }
+    bool may_be_left();
+    /// Holds a typed amount that the calculation cannot carry, and that leaving will refuse.
+    bool beyond_bound() const;
 
     bool takes_f2() const { return static_cast<bool>(f2_); }
     void press_f2();
@@ -93,6 +95,9 @@ public:
     void attach(Action changed, QBoxLayout* cell);
 
 protected:
+    /// Whether an amount typed here must lie within what the calculation can carry.
+    virtual bool checks_amount() const { return false; }
+
     /// Called by a control's change signal.
     void notify();
 
@@ -141,6 +146,9 @@ class NumberField : public AmountField {
 public:
     NumberField(Edit& number_edit, AmountSlot slot);
     QString text() const override;
+
+protected:
+    bool checks_amount() const override;
 
 private:
     void show(double amount) override;

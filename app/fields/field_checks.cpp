@@ -2,6 +2,7 @@
 
 #include "app/store/date_text.h"
 #include "app/store/number_text.h"
+#include "orvcalc/value_pair.h"
 #include "platform/messages.h"
 
 namespace orv {
@@ -31,6 +32,10 @@ bool check_bereich(Field& field, double low, double high) {
 
 bool check_prozent(Field& field) {
     return lies_within(field, 0, 100) || refuse(field, "Prozent muß 0..100 sein!");
+}
+
+bool check_betrag(Field& field) {
+    return check_bereich(field, -largest_amount, largest_amount);
 }
 
 bool check_datum(Field& field) {

@@ -15,6 +15,9 @@ bool refuse(Field& field, const QString& message);
 bool check_bereich(Field& field, double low, double high);
 bool check_prozent(Field& field);
 
+/// An amount that the calculation can carry.
+bool check_betrag(Field& field);
+
 /// A valid date, not after the tax year.
 bool check_datum(Field& field);
 

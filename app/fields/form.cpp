@@ -11,6 +11,7 @@
 #include <QScopedValueRollback>
 #include <QTabBar>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orv {
@@ -290,7 +291,8 @@ void Form::recalculate_with(Action sums) {
 }
 
 void Form::recalculate() {
-    if (!sums_)
+    // Such an amount would pass the library's range; the sums wait until it is mended.
+    if (!sums_ || std::ranges::any_of(fields_, [](const auto& field) { return field->beyond_bound(); }))
         return;
     read_all();
     sums_();

@@ -19,6 +19,15 @@ namespace {
 constexpr int free_columns = 8;
 constexpr double opacity_on_dark = 0.4;
 
+/// The smallest screen that every window fits.
+constexpr QSize smallest_screen(1280, 720);
+
+/// The first column and the free ones fit the smallest screen, so no tile widens the window.
+bool fits_start_screen(QSize tile) {
+    return tile.width() * (1 + free_columns) <= smallest_screen.width() &&
+           tile.height() <= smallest_screen.height();
+}
+
 QPixmap load_bitmap(const QString& name) {
     QPixmap bitmap;
     run_guarded([&] {
@@ -27,8 +36,10 @@ QPixmap load_bitmap(const QString& name) {
         QImageReader reader(&file, "bmp");
         // Guessing the format would load every image plug-in of the desktop.
         reader.setAutoDetectImageFormat(false);
-        bitmap = QPixmap::fromImageReader(&reader);
-        if (bitmap.isNull())
+        // The header's size is checked first, so that no claimed size takes the memory for it.
+        if (fits_start_screen(reader.size()))
+            bitmap = QPixmap::fromImageReader(&reader);
+        if (bitmap.isNull() || !fits_start_screen(bitmap.size()))
             throw Error("Die Datei " + program_file(name) + " enthält kein gültiges Bild");
     });
     return bitmap;

@@ -13,7 +13,8 @@ class StartPicture;
 /// it leaves free, the picture or the About panel.
 class StartScreen : public QWidget {
 public:
-    /// A bitmap that cannot be loaded is reported, and its background stays plain.
+    /// A bitmap that cannot be loaded, or whose tiles would not fit the start screen, is reported, and
+    /// its background stays plain.
     StartScreen();
 
     /// The background is shaded while a dialog is open.

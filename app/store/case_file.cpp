@@ -2,6 +2,7 @@
 
 #include "app/store/date_text.h"
 #include "app/store/number_text.h"
+#include "orvcalc/value_pair.h"
 #include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace orv {
 namespace {
@@ -29,10 +29,14 @@ constexpr T date_texts[] = {
     T::Afertigstdatum, T::Bfertigstdatum,
 };
 
-/// An amount that has overflowed must not make its file unreadable.
-QByteArray encode_amount(double amount) {
-    constexpr double largest = std::numeric_limits<double>::max();
-    return real_to_text(std::isnan(amount) ? 0 : std::clamp(amount, -largest, +largest)).toLatin1();
+/// What the reader would refuse is not written either: no file is saved that cannot be opened again.
+QByteArray encode_amount(double amount, std::size_t slot) {
+    if (!(std::abs(amount) <= largest_amount)) {
+        throw Error(QString("Fall nicht gespeichert: Betrag %1 in Zeile %2 liegt außerhalb %3...%4")
+                        .arg(real_to_text(amount), QString::number(slot + 1), real_to_text(-largest_amount),
+                             real_to_text(largest_amount)));
+    }
+    return real_to_text(amount).toLatin1();
 }
 
 QByteArray encode_text(const QString& text) {
@@ -50,7 +54,7 @@ QString decode_text(QByteArray bytes) {
 }
 
 std::optional<double> amount_in(const QByteArray& text) {
-    return parse_real(QString::fromLatin1(text.trimmed()));
+    return parse_amount(QString::fromLatin1(text.trimmed()));
 }
 
 /// The text with each control character written as its code, which a box neither hides nor ends at. A long
@@ -147,8 +151,8 @@ void do_correct_date(QString& date) {
 QByteArray format_case_file(const StoredCase& stored) {
     QByteArray bytes;
     for (std::size_t slot = 0; slot < slot_count<P>; ++slot) {
-        bytes += encode_amount(stored.values[taxpayer].cells[slot]) + ' ' +
-                 encode_amount(stored.values[wife].cells[slot]) + "\r\n";
+        bytes += encode_amount(stored.values[taxpayer].cells[slot], slot) + ' ' +
+                 encode_amount(stored.values[wife].cells[slot], slot) + "\r\n";
     }
     for (const QString& text : stored.texts.cells)
         bytes += encode_text(text) + "\r\n";

@@ -28,9 +28,11 @@ struct CaseFile {
     std::optional<qsizetype> breaks_off_after;
 };
 
-/// A case file is far smaller, even one whose every amount has overflowed; a larger file is no case.
+/// A case file is far smaller, even one with every amount at its bound and every text full; a larger file
+/// is no case.
 constexpr qint64 largest_case_file = qint64{1} << 20;
 
+/// Throws an `Error` for an amount beyond what the reader takes, before anything is written.
 QByteArray format_case_file(const StoredCase& stored);
 
 /// Reads either format; nothing if the bytes are too few to tell which. A value that is no number

@@ -34,7 +34,7 @@ SlotArray<C, double> parse_config(const QByteArray& bytes) {
     SlotArray<C, double> values;
     std::size_t index = 0;
     for (const QByteArray& line : config_lines(bytes)) {
-        const auto value = parse_real(QString::fromLatin1(line.mid(label_of(line).size()).trimmed()));
+        const auto value = parse_amount(QString::fromLatin1(line.mid(label_of(line).size()).trimmed()));
         if (!value) {
             throw Error(QString("Datei steuer.cnf, Zeile %1: \"%2\" enthält keine gültige Zahl")
                             .arg(QString::number(index + 1), decode(line.left(80), CodePage::ansi)));

@@ -1,13 +1,16 @@
 #include "app/store/library.h"
 
 #include "app/store/case_store.h"
+#include "app/store/number_text.h"
 #include "orvcalc/orvcalc.h"
 #include "platform/code_page.h"
+#include "platform/error.h"
 #include "platform/messages.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace orv {
 namespace {
@@ -23,6 +26,15 @@ template <typename Slot> struct Transfer {
             whole_parts[index] = pair.whole;
             fraction_parts[index] = pair.fraction;
         }
+    }
+
+    /// Whether every pair that came back holds an amount within the bound.
+    bool within(double bound) const {
+        for (std::size_t index = 0; index < slot_count<Slot>; ++index) {
+            if (!(std::abs(amount_of({whole_parts[index], fraction_parts[index]})) <= bound))
+                return false;
+        }
+        return true;
     }
 
     /// The library works in single precision, so even a slot that it did not touch comes back a
@@ -45,6 +57,26 @@ Transfer<W> zusatz_transfer;
 /// Carries the case texts in and the report out.
 std::array<char, report_buffer_size> report_buffer;
 
+/// A pair at its limits holds an amount cut off, not a result.
+constexpr double pair_range = std::numeric_limits<std::int32_t>::max() - 1;
+
+/// Nothing is taken back or shown of a calculation that went beyond what a pair holds, or that formed
+/// an amount of the case that no file could keep.
+void check_range(bool with_case) {
+    const bool within =
+        zusatz_transfer.within(pair_range) &&
+        (!with_case ||
+         (value_transfer[taxpayer].within(largest_amount) && value_transfer[wife].within(largest_amount) &&
+          result_transfer[taxpayer].within(pair_range) && result_transfer[wife].within(pair_range) &&
+          joint_transfer.within(pair_range)));
+    if (!within) {
+        throw Error(
+            "Die Berechnung kann diesen Fall nicht tragen: ein Betrag oder eine Summe liegt außerhalb " +
+            real_to_text(-largest_amount) + "..." + real_to_text(largest_amount) +
+            ". Bitte prüfen Sie die Eingaben.");
+    }
+}
+
 template <typename Export, typename... Further> void call_with_case(Export function, Further... further) {
     function(value_transfer[taxpayer].whole_parts.data(), value_transfer[taxpayer].fraction_parts.data(),
              value_transfer[wife].whole_parts.data(), value_transfer[wife].fraction_parts.data(),
@@ -53,11 +85,13 @@ template <typename Export, typename... Further> void call_with_case(Export funct
              joint_transfer.whole_parts.data(), joint_transfer.fraction_parts.data(),
              zusatz_transfer.whole_parts.data(), zusatz_transfer.fraction_parts.data(), report_buffer.data(),
              further...);
+    check_range(true);
 }
 
 template <typename Export> void call_with_work_area(Export function) {
     zusatz_transfer.pack(zusatz_values);
     function(zusatz_transfer.whole_parts.data(), zusatz_transfer.fraction_parts.data());
+    check_range(false);
     zusatz_transfer.unpack(zusatz_values);
 }
 

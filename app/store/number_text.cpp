@@ -1,5 +1,7 @@
 #include "app/store/number_text.h"
 
+#include "orvcalc/value_pair.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -43,6 +45,13 @@ std::optional<double> parse_real(QStringView text) {
     double number = 0;
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
     if (error != std::errc() || end != digits.end() || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+std::optional<double> parse_amount(QStringView text) {
+    const auto number = parse_real(text);
+    if (!number || std::abs(*number) > largest_amount)
         return std::nullopt;
     return number;
 }

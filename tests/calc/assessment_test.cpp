@@ -115,6 +115,37 @@ TEST(Assessment, ReductionsAndSurcharge) {
     });
 }
 
+// Up means toward the larger amount, for a credit below zero too; a whole amount stays as it is.
+TEST(Assessment, PaymentsRoundUpToTheNextMark) {
+    const auto withheld = [](const char* name, double lohnsteuer, double credited) {
+        return Example{name, {{P::Lohnsteuer, lohnsteuer}}, {{S::Gezahlte_lohnsteuer, credited}}};
+    };
+    check({
+        withheld("nothing", 0, 0),
+        withheld("whole", 100, 100),
+        withheld("whole, below zero", -100, -100),
+        withheld("whole, larger", 6428, 6428),
+        withheld("whole, larger, below zero", -6428, -6428),
+        withheld("whole, beyond single precision's pfennig", 300000, 300000),
+        withheld("whole, beyond single precision's pfennig, below zero", -300000, -300000),
+        withheld("half a mark", 100.50, 101),
+        withheld("half a mark, below zero", -100.50, -100),
+        withheld("a pfennig", 100.01, 101),
+        withheld("a pfennig, below zero", -100.01, -100),
+        withheld("99 pfennig", 100.99, 101),
+        withheld("99 pfennig, below zero", -100.99, -100),
+        withheld("pfennig alone", 0.5, 1),
+        withheld("pfennig alone, below zero", -0.5, 0),
+        withheld("less than a pfennig", 1000.005, 1000),
+        withheld("less than a pfennig, below zero", -1000.005, -1000),
+        withheld("half a mark, beyond single precision's pfennig, below zero", -300000.5, -300000),
+    });
+    check({{"both persons' tax",
+            {{P::Lohnsteuer, -50.25}, {Wife{P::Lohnsteuer}, -50.25}, {P::Familienstand, 2}},
+            {{S::Gezahlte_lohnsteuer, -100}}},
+           {"work expenses below zero", {{P::W_umzug, -40000.50}}, {{P::Werbungskosten, -40000}}}});
+}
+
 TEST(Assessment, ChurchTax) {
     // The couple's tax is 22126, and they earn alike.
     const SlotValues couple =

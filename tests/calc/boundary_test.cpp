@@ -1,7 +1,9 @@
 #include "tests/calc/examples.h"
 
+#include <algorithm>
 #include <limits>
 #include <random>
+#include <regex>
 
 namespace orv {
 namespace {
@@ -135,6 +137,95 @@ TEST(Robustness, NoValueCrashesOrHangsAnExport) {
         for (const auto& lines : {caller.report(), caller.listing()}) {
             for (const std::string& line : lines)
                 ASSERT_LT(line.size(), report_line_size);
+        }
+    }
+}
+
+/// Codes, counts, months, days, kilometres and percentages, named so; everything else is an amount.
+bool is_amount(const std::string& name) {
+    static const std::regex no_amount(
+        "familienstand|zahl|alter|religion|kind|klasse|monat|_mon$|witwen|bundesland|land$|korpbeh|prozent|"
+        "proz|ertrag$|hinterbl|gehbeh|forstwirtschaft|fpar13a|wohnung_nach|selbstgen|erh_7|nach_81|obj_nach|"
+        "afa_4|innerh|gewaehlt|issolp|isniedre|wahl|fahrzeug|tage|kilometer|datensatz|anz|sovielmal|adauer|"
+        "ehepaar|dritter|ueber18|auswaer|halber|pflege$|pflegepauschale|hilflos|eingegebene|flaeche|^dr_[0-9]|"
+        "m_verpfl|arb_l_|^d_entf|mehrj_taet|hausw|_kig$|_krg$|_mug$|_lohner$|_spar$|_sters$|kein_|^ins$|"
+        "kleid|kapell|beruf$|az_ant",
+        std::regex::icase);
+    return !std::regex_search(name, no_amount);
+}
+
+bool is_percentage(const std::string& name) {
+    return name.find("proz") != std::string::npos || name.ends_with("_ertrag");
+}
+
+struct PersonSlot {
+    P slot;
+    std::string name;
+};
+
+const PersonSlot person_slots[] = {
+#define SLOT_NAME(number, name) {P::name, #name},
+#define UNLISTED_SLOT_NAME(number, name) {P::name, #name},
+#include <orvcalc/slots/person_values.def>
+#undef SLOT_NAME
+#undef UNLISTED_SLOT_NAME
+};
+
+bool leaves_a_pair(const Caller::Pairs& pairs) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    return std::ranges::any_of(
+        pairs.whole, [](std::int32_t whole) { return whole == Limits::max() || whole == Limits::min(); });
+}
+
+// Each amount at the bound of either sign or at 0, every code, count and percentage at an everyday value.
+TEST(Range, NoSumOfAmountsWithinTheBoundLeavesAPair) {
+    std::mt19937 random(17);
+    const double amounts[] = {largest_amount, -largest_amount, 0};
+    const W calculator_amounts[] = {
+        W::Erm_bruttolohn,        W::Erm_freibetrag,        W::Erm_versorgungsbezuege,
+        W::Erm_vermw_leistungen,  W::Vors_lohn_stpfl,       W::Vors_lohn_ehefrau,
+        W::Vors_versicherungen,   W::Vors_an_anteil_stpfl,  W::Vors_ag_anteil_stpfl,
+        W::Vors_versorgung_stpfl, W::Vors_lohnersatz_stpfl, W::Vors_kr_kosten_stpfl};
+    enum class Kind { amount, percentage, code };
+    std::vector<std::pair<P, Kind>> kinds;
+    for (const auto& [slot, name] : person_slots)
+        kinds.emplace_back(slot, is_amount(name)       ? Kind::amount
+                                 : is_percentage(name) ? Kind::percentage
+                                                       : Kind::code);
+    for (unsigned round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        const auto amount = [&] {
+            return round < 2 ? amounts[round] : amounts[random() % std::size(amounts)];
+        };
+        Caller caller(family_case());
+        SlotValues values;
+        for (const auto& [slot, kind] : kinds) {
+            for (const AnySlot either : {AnySlot{slot}, AnySlot{Wife{slot}}}) {
+                values.push_back({either, kind == Kind::amount       ? amount()
+                                          : kind == Kind::percentage ? random() % 101
+                                                                     : random() % 13});
+            }
+        }
+        caller.set(values);
+        caller.set({{P::Familienstand, 1.0 + round % 2},
+                    {C::Kinderfreibetrag_steuerjahr, amount()},
+                    {C::Sparerfreibetrag, amount()},
+                    {C::Vorsorge_hoechstbetrag_steuerjahr, amount()}});
+        caller.configure();
+        caller.compute_with_text(false);
+        for (const Caller::Pairs& pairs : caller.arrays)
+            EXPECT_FALSE(leaves_a_pair(pairs));
+        for (const std::string& line : caller.report())
+            EXPECT_EQ(line.find("214748"), std::string::npos) << line;
+
+        for (const W slot : calculator_amounts)
+            caller.set({{slot, amount()}});
+        for (double period = 1; period <= 4; ++period) {
+            caller.set(
+                {{W::Erm_journal, 0}, {W::Erm_zeitraum, period}, {W::Erm_steuerklasse, 1.0 + round % 6}});
+            caller.compute_wage_tax();
+            caller.compute_vorsorge();
+            EXPECT_FALSE(leaves_a_pair(caller.arrays[5])) << "period " << period;
         }
     }
 }

@@ -39,7 +39,14 @@ bool same_text(const QString& written, const QString& read) {
 }
 
 void save_and_read_again() {
-    const auto file = parse_case_file(format_case_file({person_values, case_texts}), "saved.s96");
+    QByteArray bytes;
+    try {
+        bytes = format_case_file({person_values, case_texts});
+    } catch (const Error&) {
+        // An amount beyond the bound is refused with its line, and nothing is written.
+        return;
+    }
+    const auto file = parse_case_file(bytes, "saved.s96");
     require(file && !file->breaks_off_after, "a saved case is read to its end");
     const StoredCase read = case_of(*file, {});
     for (const std::size_t person : {taxpayer, wife}) {
@@ -54,11 +61,15 @@ void work_on(const StoredCase& stored, AusgabeModus modus) {
     person_values = stored.values;
     case_texts = stored.texts;
     save_and_read_again();
-    kinder_berechnen();
-    ausgabe_modus = modus;
-    const int needed = steuer_berechnen();
-    require(needed > report_line_limit || report_lines().size() == needed - 1, "every line is shown");
-    int_to_fall();
+    try {
+        kinder_berechnen();
+        ausgabe_modus = modus;
+        const int needed = steuer_berechnen();
+        require(needed > report_line_limit || report_lines().size() == needed - 1, "every line is shown");
+        int_to_fall();
+    } catch (const Error&) {
+        // A calculation beyond what the pairs carry is refused, and the store keeps what it held.
+    }
     save_and_read_again();
 }
 

@@ -13,6 +13,12 @@ struct ValuePair {
     bool operator==(const ValuePair&) const = default;
 };
 
+/// The largest amount, of either sign, that a field, a case file or steuer.cnf may hold. The wage-tax
+/// calculator makes a year of 360 days of a day's pay, to which a negative allowance or pension may
+/// add more than once as much again; every sum of a case adds far fewer amounts; a rate or a
+/// percentage never raises one. So no sum leaves the range of a pair's whole part.
+inline constexpr double largest_amount = 2000000;
+
 /// Cuts toward zero. Amounts beyond 32 bits saturate and NaN counts as 0.
 constexpr std::int32_t saturate_to_int32(double amount) {
     using Limits = std::numeric_limits<std::int32_t>;

@@ -1,6 +1,7 @@
 #include "app/fields/dialog.h"
 
 #include "app/fields/field_checks.h"
+#include "app/store/number_text.h"
 #include "platform/error.h"
 #include "tests/support/case_test.h"
 
@@ -123,6 +124,36 @@ TEST_F(DialogBase, ARefusedFieldStopsEveryWayForwardWithOneMessage) {
     click(dialog, "OKBtn");
     EXPECT_EQ(current_values()[P::Koerperbeh_prozent], 100);
     EXPECT_EQ(current_values()[P::Religion], 2);
+}
+
+TEST_F(DialogBase, AnAmountBeyondWhatTheCalculationCarriesIsRefusedWhereItIsTyped) {
+    const QString bound_message = "Bitte Wert im Bereich -2000000...2000000 eingeben";
+    for (const char* beyond : {"1000000000000000", "2000000.01", "-2000000.5"}) {
+        SCOPED_TRACE(beyond);
+        enter(dialog, "Amount", beyond);
+        press(dialog, Qt::Key_Return);
+        EXPECT_EQ(messages(), QStringList{bound_message});
+        click(dialog, "OKBtn");
+        EXPECT_EQ(messages(), QStringList{bound_message});
+        EXPECT_EQ(focus_of(dialog), "Amount");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_LE(std::abs(text_to_real(text_of(dialog, "Double"))), 4000000) << "the live sum waits";
+    }
+    enter(dialog, "Amount", "2000000");
+    enter(dialog, "Percent", "1000000000");
+    press(dialog, Qt::Key_Return);
+    EXPECT_EQ(messages(), QStringList{range_message}) << "a field's own range comes first";
+    EXPECT_EQ(focus_of(dialog), "Percent");
+
+    // A total that is only shown may be larger.
+    enter(dialog, "Percent", "100");
+    enter(dialog, "Amount", "-2000000");
+    EXPECT_EQ(text_of(dialog, "Double"), "-4000000");
+    click(dialog, "Double");
+    click(dialog, "OKBtn");
+    EXPECT_EQ(messages(), QStringList{});
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(current_values()[P::Gewerbe_gewinn], -2000000);
 }
 
 TEST_F(DialogBase, ARefusedFieldHoldsUpNoWayOut) {

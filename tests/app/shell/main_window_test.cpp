@@ -8,11 +8,13 @@
 #include "tests/support/printed_pdf.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QTest>
+#include <QtEndian>
 
 #include <sys/stat.h>
 
@@ -334,6 +336,41 @@ TEST_F(MainWindow, EachCommandOpensItsDialogOverTheShadedBackground) {
         });
         choose(command.caption);
         EXPECT_EQ(background(), tile("paragr2.BMP"));
+    }
+}
+
+// The delivered tiles are 128 by 96: nine columns of them fit 1280 points.
+TEST_F(MainWindow, ATileTooLargeForTheStartScreenIsReportedAndNeverWidensTheWindow) {
+    const QString path = temp_path("paragr2.BMP");
+    const QByteArray delivered = read_file(path);
+    const auto claiming_width = [&](qint32 width) {
+        QByteArray bytes = delivered;
+        qToLittleEndian(width, bytes.data() + 18);
+        return bytes;
+    };
+    const auto drawn = [](int width, int height) {
+        QByteArray bytes;
+        QBuffer file(&bytes);
+        QImage(width, height, QImage::Format_RGB32).save(&file, "BMP");
+        return bytes;
+    };
+    const QString refusal = "Die Datei " + path + " enthält kein gültiges Bild";
+    const struct {
+        QByteArray bytes;
+        QStringList messages;
+    } tiles[] = {
+        {claiming_width(20000), {refusal}}, {claiming_width(143), {refusal}}, {drawn(143, 96), {refusal}},
+        {drawn(20000, 8), {refusal}},       {drawn(128, 721), {refusal}},     {drawn(142, 720), {}},
+    };
+    for (const auto& tile : tiles) {
+        SCOPED_TRACE(tile.bytes.size());
+        replace_file(path, tile.bytes);
+        TForm2 started;
+        open(started);
+        EXPECT_EQ(messages(), tile.messages);
+        EXPECT_LE(started.minimumSizeHint().width(), 1280);
+        EXPECT_LE(started.width(), 1280);
+        EXPECT_TRUE(control(started, "Panel5").isVisible());
     }
 }
 

@@ -56,8 +56,8 @@ TEST(CaseFile, GivesBackEverySlotWithEitherLineEnd) {
         stored.values[taxpayer].cells[slot] = static_cast<double>(slot * 65701) / 100;
         stored.values[wife].cells[slot] = -static_cast<double>(slot);
     }
-    // A field takes more digits than make sense; the file must stay readable all the same.
-    stored.values[taxpayer][P::Gewerbe_gewinn] = 1e100;
+    stored.values[taxpayer][P::Gewerbe_gewinn] = 2000000;
+    stored.values[wife][P::Gewerbe_gewinn] = -2000000;
     for (std::size_t index = 0; index < slot_count<T>; ++index)
         stored.texts.cells[index] = index % 10 == 9 ? " " : "Straße_é " + QString::number(index);
 
@@ -70,10 +70,11 @@ TEST(CaseFile, GivesBackEverySlotWithEitherLineEnd) {
 TEST(CaseFile, TheLargestThatIsWrittenIsWithinTheBoundOfACase) {
     StoredCase stored;
     for (PersonValues& person : stored.values)
-        person.cells.fill(-std::numeric_limits<double>::max());
+        person.cells.fill(-1999999.99);
     stored.texts.cells.fill(QString(case_text_length, u'ß'));
     const QByteArray bytes = format_case_file(stored);
-    EXPECT_GT(bytes.size(), 660 * 2 * 309);
+    // "-1999999.99 -1999999.99" and its line end on each value line.
+    EXPECT_GT(bytes.size(), 660 * 25);
     EXPECT_LE(bytes.size(), largest_case_file);
 }
 
@@ -144,6 +145,26 @@ TEST(CaseFile, ACutInTheTextsIsCountedAndTheTextsFromItKeepTheirDefaults) {
     }
     EXPECT_FALSE(parse_case_file(bytes, {})->breaks_off_after);
     EXPECT_FALSE(parse_case_file(bytes + '\x1a', {})->breaks_off_after);
+}
+
+// The calculation carries no more than two million of either sign.
+TEST(CaseFile, AnAmountBeyondTheBoundIsABadLineAndIsNeverWritten) {
+    const QByteArray lines = QByteArray("0 0\r\n").repeated(20);
+    for (const char* beyond : {"1000000000000000 0", "0 1e308", "2000000.01 0", "0 -2000001"}) {
+        EXPECT_THAT([&] { read(lines + beyond + "\r\n" + lines); },
+                    ThrowsMessage<Error>(StrEq("Datei fall.s96, Zeile 21: \"" + std::string(beyond) +
+                                               "\" enthält keine gültige Zahl")));
+    }
+    EXPECT_THAT([] { read(counting_tokens(50) + "-2147483648 1 "); },
+                ThrowsMessage<Error>(HasSubstr("Wert 51: \"-2147483648\"")));
+    EXPECT_EQ(read(lines + "2000000 -2000000\r\n" + lines).values[wife].cells[20], -2000000);
+
+    StoredCase stored;
+    stored.values[wife][P::Lohnsteuer] = 2000000.01;
+    EXPECT_THAT(
+        [&] { format_case_file(stored); },
+        ThrowsMessage<Error>(StrEq("Fall nicht gespeichert: Betrag 2000000.01 in Zeile 497 liegt außerhalb "
+                                   "-2000000...2000000")));
 }
 
 TEST(CaseFile, WhatIsNoNumberIsAnErrorThatNamesItsPlace) {

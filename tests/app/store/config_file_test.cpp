@@ -35,6 +35,20 @@ TEST_F(ConfigFile, ABadOrMissingValueIsNamedByItsLine) {
                 ThrowsMessage<Error>(HasSubstr("Zeile 107")));
 }
 
+// The calculation carries no more than two million of either sign.
+TEST_F(ConfigFile, AValueBeyondTheBoundIsABadLine) {
+    using testing::StrEq, testing::ThrowsMessage;
+    for (const char* beyond : {"1e308", "2000000.01", "-2000001"}) {
+        const QByteArray line = QByteArray("Kinderfreibetrag_steuerjahr: ") + beyond;
+        EXPECT_THAT([&] { parse_config(with("Kinderfreibetrag_steuerjahr: 6264", line)); },
+                    ThrowsMessage<Error>(StrEq("Datei steuer.cnf, Zeile 25: \"" + line.toStdString() +
+                                               "\" enthält keine gültige Zahl")));
+    }
+    const auto values =
+        parse_config(with("Kinderfreibetrag_steuerjahr: 6264", "Kinderfreibetrag_steuerjahr: -2000000"));
+    EXPECT_EQ(values[C::Kinderfreibetrag_steuerjahr], -2000000);
+}
+
 TEST_F(ConfigFile, SavingChangesOnlyTheValuesAndDropsFurtherLines) {
     replace_file(path, delivered + "Zuviel: 1\r\n");
     config_values[C::Linker_rand] = -12.5;

@@ -1,5 +1,6 @@
 #include "app/store/library.h"
 
+#include "platform/error.h"
 #include "tests/support/case_test.h"
 
 namespace orv {
@@ -19,13 +20,38 @@ TEST_F(Library, CalculationsLeaveEnteredAmountsAsTyped) {
     PersonValues& values = person_values[taxpayer];
     values[P::Lohnsteuer] = 6649.63;
     values[P::Gewerbe_gewinn] = 433137.14;
-    values[P::Kaufp_objekt] = 5e9;
+    values[P::Kaufp_objekt] = 1999999.99;
     for (int run = 0; run < 10; ++run)
         kurz_berechnen();
     EXPECT_EQ(values[P::Lohnsteuer], 6649.63);
     EXPECT_EQ(values[P::Gewerbe_gewinn], 433137.14);
-    EXPECT_EQ(values[P::Kaufp_objekt], 5e9);
+    EXPECT_EQ(values[P::Kaufp_objekt], 1999999.99);
     EXPECT_EQ(person_results[taxpayer][S::Eink_gewerbebetrieb], 433137);
+}
+
+// Such amounts come only from a file whose counts or rates no field would take.
+TEST_F(Library, ACalculationBeyondWhatThePairsCarryIsRefusedAndTakesNothingBack) {
+    PersonValues& values = person_values[taxpayer];
+    for (P month = P::Jan_kinder; month <= P::Dez_kinder; month = slot_after(month, 1))
+        values[month] = 1500000;
+    values[P::Gewerbe_gewinn] = 50000;
+    const auto before = person_results;
+    for (const auto& calculate : {kurz_berechnen, kinder_berechnen}) {
+        EXPECT_THAT(calculate, testing::ThrowsMessage<Error>(testing::StrEq(
+                                   "Die Berechnung kann diesen Fall nicht tragen: ein Betrag oder eine Summe "
+                                   "liegt außerhalb -2000000...2000000. Bitte prüfen Sie die Eingaben.")));
+        EXPECT_EQ(person_results, before);
+        EXPECT_EQ(values[P::Jan_kinder], 1500000);
+    }
+    EXPECT_THROW(steuer_berechnen(), Error);
+
+    for (P month = P::Jan_kinder; month <= P::Dez_kinder; month = slot_after(month, 1))
+        values[month] = 0;
+    values[P::Kaufp_objekt] = 2000001;
+    EXPECT_THROW(kurz_berechnen(), Error) << "an amount no file could keep";
+    values[P::Kaufp_objekt] = 0;
+    kurz_berechnen();
+    EXPECT_EQ(person_results[taxpayer][S::Eink_gewerbebetrieb], 50000);
 }
 
 TEST_F(Library, MovingCostsCountOnceAndStayInTheTaxpayersTotal) {
