@@ -3,8 +3,6 @@
 #include "platform/error.h"
 #include "tests/support/window_test.h"
 
-#include <limits>
-
 namespace orv {
 namespace {
 
