@@ -35,7 +35,8 @@ void note_unchanged(const QString& name, const QString& path) {
 }
 
 void report_broken_file(const QString& path, qsizetype count) {
-    show_message("Datei " + path + " fehlerhaft! " + QString::number(count), Severity::warning);
+    show_message("Datei " + shortened_path(path) + " fehlerhaft! " + QString::number(count),
+                 Severity::warning);
 }
 
 bool read_case(const QString& path, CaseYear which) {
@@ -77,7 +78,7 @@ bool fall_einlesen(const QString& title, CaseYear which) {
     if (!path)
         return false;
     if (!QFileInfo::exists(*path)) {
-        show_message("Datei:" + *path + " gibt es nicht", Severity::error);
+        show_message("Datei:" + shortened_path(*path) + " gibt es nicht", Severity::error);
         return false;
     }
     return read_case(*path, which);

@@ -102,7 +102,13 @@ TEST_F(Cases, ACaseOfTheLongestNameIsSavedOverAgainAndAgain) {
             case_texts[T::User_name] = "Müller " + QString::number(again);
             will_answer(QMessageBox::Yes);
             EXPECT_TRUE(do_save(path));
-            EXPECT_THAT(messages(), ElementsAre(overwrite_question(path)));
+            // A name too long for a line of the box loses its middle, and the question stays whole.
+            const QStringList asked = messages();
+            ASSERT_EQ(asked.size(), 1);
+            EXPECT_TRUE(asked[0].startsWith("Datei /")) << asked[0].toStdString();
+            EXPECT_TRUE(asked[0].endsWith("FFF.s96 gibt es bereits - Überschreiben?"))
+                << asked[0].toStdString();
+            EXPECT_LT(asked[0].size(), 100);
             EXPECT_EQ(read_file(path), format_case_file(case_in_store()));
         }
     }
