@@ -46,10 +46,13 @@ protected:
     QString target(const QString& name = {}) const { return temp_path("target/" + name); }
     QString disk(const QString& name = {}) const { return temp_path("disk/" + name); }
 
-    /// Puts files on the disk; each holds its own disk name.
+    /// What a file on the disk holds once it is expanded: its own disk name.
+    static QByteArray contents_of(const QString& name) { return (name + " von der Diskette").toUtf8(); }
+
+    /// Puts files on the disk, compressed where the name says so.
     void put_on_disk(const QStringList& names) const {
         for (const QString& name : names)
-            put("disk/" + name, name.toUtf8());
+            put("disk/" + name, name.endsWith('_') ? compressed(contents_of(name)) : contents_of(name));
     }
 
     void start_in(const QString& directory, const QStringList& arguments = {"install"}) {
@@ -149,7 +152,7 @@ TEST_F(Installer, EveryLocationCodeHasItsPlaceAndOnlyTheTargetIsCleared) {
         {"ORVMAIN.EX_", "LiesMich", "install.exe", "A.IN_", "B.DL_", "ZVHELP.HL_", "C.DA_"});
     EXPECT_THAT(files_below(target()),
                 ElementsAre("DATEN/ALT/C.DAT", "HILFE/ZVHELP.HLP", "LiesMich", "ORVMAIN.EXE", "install.exe"));
-    EXPECT_EQ(read_file(target("ORVMAIN.EXE")), "ORVMAIN.EX_");
+    EXPECT_EQ(read_file(target("ORVMAIN.EXE")), contents_of("ORVMAIN.EX_"));
     const QStringList shared = {".local/share/orvanta/A.INI", ".local/share/orvanta/system/B.DLL"};
     EXPECT_EQ(files_below(temp_path("home")), shared);
     EXPECT_EQ(text_of(*window_, "TargetPanel"), "Zielpfad: " + target());

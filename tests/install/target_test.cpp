@@ -48,8 +48,11 @@ TEST_F(Target, AFailedCopyLeavesTheOldFileAndNothingElse) {
     const QString copy_error = "Error copying file \"" + source + '"';
     EXPECT_EQ(copy_failure(source, destination), "Error opening source file \"" + source + '"');
 
-    for (const QByteArray& truncated : {compressed(new_text).chopped(5), QByteArray()})
-        EXPECT_EQ(copy_failure(put("fil_", truncated), destination), copy_error);
+    // A compressed file that is cut, empty, stored without compression or has its mark overwritten.
+    QByteArray unmarked = compressed(new_text);
+    unmarked[0] = 'X';
+    for (const QByteArray& damaged : {compressed(new_text).chopped(5), QByteArray(), new_text, unmarked})
+        EXPECT_EQ(copy_failure(put("fil_", damaged), destination), copy_error);
 
     put("fil_", compressed(new_text));
     EXPECT_EQ(copy_failure(source, destination + "/x"),
