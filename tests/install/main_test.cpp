@@ -282,19 +282,21 @@ TEST_F(Installer, AnInstallationFromBeforeTheRecordIsKnownByItsSettingsFile) {
     const auto question = [this](const QString& name) {
         return "Datei \"" + target(name) + "\" stammt nicht aus einer früheren Installation. Ersetzen?";
     };
-    const std::tuple<QByteArray, Answers, QStringList> earlier[] = {
-        {two_files, {QMessageBox::Cancel}, {finished}},
+    // Yes to each question of the other program's files, Cancel on the group.
+    const std::pair<QByteArray, QStringList> earlier[] = {
+        {two_files, {finished}},
         {"[General]\nProgram=Spiel\n[Disk1]\nEINS=i\nZWEI=i\n",
-         {QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Cancel},
          {question("EINS"), question("ZWEI"), finished}},
     };
     start(two_files);
-    for (const auto& [settings, answers, shown] : earlier) {
+    for (const auto& [settings, shown] : earlier) {
         put("target/zvsetup.ini", settings);
         put("target/EINS", "alt");
         put("target/ZWEI", "alt");
         QFile::remove(target(record));
-        install(answers);
+        for (qsizetype asked = 1; asked < shown.size(); ++asked)
+            will_answer(QMessageBox::Yes);
+        install({QMessageBox::Cancel});
         EXPECT_EQ(messages(), shown);
         EXPECT_EQ(read_file(target("EINS")), contents_of("EIN_"));
     }
