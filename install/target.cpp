@@ -119,7 +119,8 @@ void ForceDirs(const QString& path) {
 
 void ExpandCopyFile(const QString& source, const QString& destination) {
     QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
+    // Opening a pipe or a device could wait for ever, or read without end.
+    if (!QFileInfo(source).isFile() || !input.open(QIODevice::ReadOnly))
         throw Error(QString("Error opening source file \"%1\"").arg(source));
     QSaveFile output(destination);
     if (!output.open(QIODevice::WriteOnly))

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace orv {
 namespace {
 
@@ -47,6 +49,9 @@ TEST_F(Target, AFailedCopyLeavesTheOldFileAndNothingElse) {
     const QString source = temp_path("fil_");
     const QString copy_error = "Error copying file \"" + source + '"';
     EXPECT_EQ(copy_failure(source, destination), "Error opening source file \"" + source + '"');
+    ASSERT_EQ(mkfifo(QFile::encodeName(source), S_IRUSR | S_IWUSR), 0);
+    EXPECT_EQ(copy_failure(source, destination), "Error opening source file \"" + source + '"');
+    QFile::remove(source);
 
     // A compressed file that is cut, empty, stored without compression or has its mark overwritten.
     QByteArray unmarked = compressed(new_text);
