@@ -9,13 +9,17 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orv {
 namespace {
@@ -24,6 +28,10 @@ constexpr int source_argument = 2;
 constexpr int window_characters = 80;
 constexpr int file_label_lines = 3;
 constexpr double title_scale = 1.8;
+// The list of the files that an installation put into its target, one path within it a line.
+constexpr auto record_file_name = "zvsetup.lst";
+// The record and a settings file are a few lines; anything larger in a target is no installation's.
+constexpr qint64 max_record_size = 1 << 20;
 
 /// A further package is recognised by its marker file beside its set-up program.
 struct Package {
@@ -58,6 +66,48 @@ QLabel* add_label(QLayout& layout, const QString& name, Qt::Alignment alignment)
     label->setMinimumWidth(1);
     layout.addWidget(label);
     return label;
+}
+
+bool is_shared(QChar code) {
+    return code == location::windows || code == location::system;
+}
+
+/// The directory within the target for a location code other than those of the shared directories.
+QString target_directory(const QString& target, const QMap<QString, QString>& SubDirs, QChar code) {
+    return code == location::target ? target : AddBackslash(target + SubDirs.value(code.toLower()));
+}
+
+/// The whole file if it is a regular one of a record's size.
+std::optional<QByteArray> small_file(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() > max_record_size)
+        return std::nullopt;
+    try {
+        return read_file(path);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+/// Whether a file of that name is in the way that no installation of ours put there.
+bool is_foreign(const QString& path, const QSet<QString>& ours) {
+    const QFileInfo file(path);
+    return file.exists() && !file.isDir() && !ours.contains(path);
+}
+
+/// The longest leading part of the path that exists.
+QString existing_part(const QString& path) {
+    QString part = QDir::cleanPath(path);
+    while (!QFileInfo::exists(part) && part != "/")
+        part = QFileInfo(part).path();
+    return part;
+}
+
+/// The path with its symbolic links resolved, also where its end does not exist yet.
+QString resolved_path(const QString& path) {
+    const QString existing = existing_part(path);
+    return QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + '/' +
+                           QDir::cleanPath(path).mid(existing.size()));
 }
 
 } // namespace
@@ -170,6 +220,16 @@ void TSetupForm::TargetBtnClick() {
         return show_message("Sie müssen vorher einen Zielpfad angeben.", Severity::error);
 
     const QString directory = absolute_path(*entered);
+    if (const QString existing = existing_part(directory); !DirExists(existing)) {
+        const QString file = existing == QDir::cleanPath(directory) ? *entered : existing;
+        return show_message(QString("Pfad \"%1\" ist eine Datei, kein Verzeichnis.").arg(file),
+                            Severity::error);
+    }
+    if (is_on_disk(directory))
+        return show_message(
+            QString("Pfad \"%1\" liegt auf der Diskette. Bitte einen anderen Zielpfad angeben.")
+                .arg(*entered),
+            Severity::error);
     if (!DirExists(directory)) {
         if (!ask_yes_no(QString("Pfad \"%1\" gibt es nicht. Erstellen?").arg(*entered), Severity::question))
             return;
@@ -184,6 +244,19 @@ void TSetupForm::TargetBtnClick() {
 void TSetupForm::set_target(const QString& path) {
     TargetPath_ = path;
     TargetPanel_->setText("Zielpfad: " + TargetPath_);
+}
+
+/// The disk's folder is one only while it holds compressed files of ours: an installation holds none, and
+/// its own installer may remove it.
+bool TSetupForm::is_on_disk(const QString& directory) const {
+    const auto on_this_disk = [this](const FileLine& line) {
+        const QString disk_name = GetSourceName(line.name);
+        return disk_name != line.name && QFileInfo::exists(SourcePath_ + disk_name);
+    };
+    const bool is_disk = std::ranges::any_of(
+        settings_.disks, [&](const FileLines& lines) { return std::ranges::any_of(lines, on_this_disk); });
+    return is_disk &&
+           AddBackslash(resolved_path(directory)).startsWith(AddBackslash(resolved_path(SourcePath_)));
 }
 
 void TSetupForm::disable_buttons() {
@@ -208,7 +281,7 @@ QString TSetupForm::GetDestDir(QChar code) const {
     case location::system:
         return SystemDir_;
     default:
-        return AddBackslash(TargetPath_ + settings_.SubDirs.value(code.toLower()));
+        return target_directory(TargetPath_, settings_.SubDirs, code);
     }
 }
 
@@ -219,16 +292,33 @@ QString TSetupForm::GetSourceName(const QString& name) {
 
 void TSetupForm::InstallFiles() {
     Gauge1_->setValue(0);
-    for (const auto& [number, lines] : settings_.disks.asKeyValueRange()) {
-        if (!CheckDisk(number, lines))
-            return show_message("Installation wird abgebrochen");
-        for (const FileLine& line : lines) {
-            if (!install_file(line) || !advance())
-                return;
+    QSet<QString> ours = installed_before();
+    QStringList missing;
+    {
+        const auto record = qScopeGuard([&] { keep_record(ours); });
+        for (const auto& [number, lines] : settings_.disks.asKeyValueRange()) {
+            if (!CheckDisk(number, lines))
+                return show_message("Installation wird abgebrochen");
+            for (const FileLine& line : lines) {
+                if (!install_file(line, ours, missing) || !advance())
+                    return;
+            }
         }
     }
-    if (ask_ok_cancel("Setup Fertig! \"Ok\" drücken um Program Manager Gruppe zu erstellen")) {
-        CreatePMGroup();
+    finish_installation(missing);
+}
+
+void TSetupForm::finish_installation(const QStringList& missing) {
+    if (!missing.isEmpty() && missing.size() == TotalFiles_) {
+        show_message("Setup gescheitert! Keine Datei wurde installiert.", Severity::error);
+        return enable_buttons();
+    }
+    const QString outcome = missing.isEmpty()
+                                ? "Setup Fertig! "
+                                : "Setup unvollständig! Diese Dateien fehlen:\n" + missing.join('\n') + '\n';
+    if (ask_ok_cancel(outcome + "\"Ok\" drücken um Program Manager Gruppe zu erstellen",
+                      missing.isEmpty() ? Severity::information : Severity::warning)) {
+        CreatePMGroup(missing);
         for (const auto& [wanted, kind] : {std::pair(settings_.InstallBDE, ExtraSetup::database_engine),
                                            std::pair(settings_.InstallSQL, ExtraSetup::sql_drivers),
                                            std::pair(settings_.InstallRpt, ExtraSetup::report_writer)}) {
@@ -250,26 +340,76 @@ bool TSetupForm::CheckDisk(int number, const FileLines& lines) const {
     return true;
 }
 
-bool TSetupForm::install_file(const FileLine& line) {
+QSet<QString> TSetupForm::installed_before() const {
+    QSet<QString> files;
+    if (const auto record = small_file(TargetPath_ + record_file_name)) {
+        for (const QByteArray& line : split_lines(*record))
+            files << TargetPath_ + QString::fromUtf8(line);
+        return files;
+    }
+    const auto settings = small_file(TargetPath_ + settings_file_name);
+    const SetupSettings earlier = read_settings(settings.value_or(QByteArray()));
+    if (!settings || earlier.Program != settings_.Program)
+        return {};
+    for (const FileLines& lines : earlier.disks) {
+        for (const auto& [name, code] : lines) {
+            if (!is_shared(code))
+                files << target_directory(TargetPath_, earlier.SubDirs, code) + name;
+        }
+    }
+    return files;
+}
+
+void TSetupForm::keep_record(const QSet<QString>& ours) const {
+    QStringList paths;
+    for (const QString& file : ours)
+        paths << file.mid(TargetPath_.size());
+    paths.sort();
+    const QString record = TargetPath_ + record_file_name;
+    try {
+        if (paths.isEmpty())
+            remove_file(record);
+        else
+            replace_file(record, (paths.join('\n') + '\n').toUtf8());
+    } catch (const Error&) {
+        // Without it the next installation only asks once more before it replaces these files.
+    }
+}
+
+bool TSetupForm::install_file(const FileLine& line, QSet<QString>& ours, QStringList& missing) {
     const QString source = SourcePath_ + GetSourceName(line.name);
     const QString destination = GetDestDir(line.code) + line.name;
     show_file("Von:" + source + " Nach:" + destination);
-    if (line.code == location::windows || line.code == location::system)
+    if (is_shared(line.code))
         ForceDirs(GetDestDir(line.code));
+    // The shared directories are ours alone; in the target a file of that name may be the user's own.
+    if (!is_shared(line.code) && is_foreign(destination, ours) &&
+        !ask_yes_no(
+            QString("Datei \"%1\" stammt nicht aus einer früheren Installation. Ersetzen?").arg(destination),
+            Severity::question)) {
+        missing << destination;
+        return true;
+    }
     try {
         ExpandCopyFile(source, destination);
+        if (!is_shared(line.code))
+            ours << destination;
         return true;
     } catch (const Error& error) {
+        missing << destination;
         return ask_yes_no(error.message() + ". Weitermachen?", Severity::error);
     }
 }
 
-void TSetupForm::CreatePMGroup() const {
-    if (settings_.PMGroup.isEmpty())
+void TSetupForm::CreatePMGroup(const QStringList& missing) const {
+    FileLines items = settings_.group_items;
+    items.removeIf([&](const FileLine& item) { return missing.contains(GetDestDir(item.code) + item.name); });
+    // A group whose every item is missing would only be an empty menu.
+    if (settings_.PMGroup.isEmpty() || (items.isEmpty() && !settings_.group_items.isEmpty()))
         return;
     TProgMan program_manager;
     program_manager.CreateGroup(settings_.PMGroup);
-    for (const auto& [name, code] : settings_.group_items)
+    for (const auto& [name, code] : items)
         program_manager.AddItem(GetDestDir(code) + name, name);
 }
 
@@ -306,17 +446,17 @@ void TSetupForm::StartDeInstall() {
         DeletePMGroup();
 
     Gauge1_->setValue(0);
+    QSet<QString> ours = installed_before();
     QStringList stayed;
-    for (const FileLines& lines : settings_.disks) {
-        for (const auto& [name, code] : lines) {
-            if (code == location::target) {
-                const QString path = GetDestDir(code) + name;
-                show_file("Lösche:" + path);
-                if (!remove_file(path))
-                    stayed << path;
+    {
+        const auto record = qScopeGuard([&] { keep_record(ours); });
+        for (const FileLines& lines : settings_.disks) {
+            for (const auto& [name, code] : lines) {
+                if (code == location::target)
+                    remove_installed(GetDestDir(code) + name, ours, stayed);
+                if (!advance())
+                    return;
             }
-            if (!advance())
-                return;
         }
     }
     enable_buttons();
@@ -324,6 +464,18 @@ void TSetupForm::StartDeInstall() {
         show_message("Diese Dateien konnten nicht gelöscht werden:\n" + stayed.join('\n'), Severity::error);
     else
         show_message("DeInstallation erfolgreich abgeschlossen");
+}
+
+void TSetupForm::remove_installed(const QString& path, QSet<QString>& ours, QStringList& stayed) {
+    show_file("Lösche:" + path);
+    if (is_foreign(path, ours) &&
+        !ask_yes_no(QString("Datei \"%1\" stammt nicht aus einer Installation. Löschen?").arg(path),
+                    Severity::question))
+        return;
+    if (remove_file(path))
+        ours.remove(path);
+    else
+        stayed << path;
 }
 
 void TSetupForm::DeletePMGroup() const {

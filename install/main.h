@@ -3,6 +3,7 @@
 #include "install/settings.h"
 
 #include <QDialog>
+#include <QSet>
 
 #include <memory>
 
@@ -36,6 +37,7 @@ private:
     void BitBtn1Click();
     void TargetBtnClick();
     void set_target(const QString& path);
+    bool is_on_disk(const QString& directory) const;
     void disable_buttons();
     void enable_buttons();
 
@@ -45,14 +47,26 @@ private:
     void InstallFiles();
     bool CheckDisk(int number, const FileLines& lines) const;
 
-    /// False if the copy failed and the user does not want to go on.
-    bool install_file(const FileLine& line);
+    /// The files that an installation of ours put into the target: those its record there lists, or, for
+    /// an installation from before there was a record, those its settings file there lists.
+    QSet<QString> installed_before() const;
 
-    void CreatePMGroup() const;
+    /// Records which files in the target are ours, or removes the record when none are.
+    void keep_record(const QSet<QString>& ours) const;
+
+    /// Adds the destination to `ours` once it is written and to `missing` if it is not; false if the user
+    /// does not want to go on.
+    bool install_file(const FileLine& line, QSet<QString>& ours, QStringList& missing);
+    void finish_installation(const QStringList& missing);
+
+    /// Leaves out the items of the files that are missing.
+    void CreatePMGroup(const QStringList& missing) const;
     void RunExtraSetup(ExtraSetup kind);
     void run_program(const QString& program);
 
     void StartDeInstall();
+    /// Asks before it deletes a file that is not ours; adds one that cannot be deleted to `stayed`.
+    void remove_installed(const QString& path, QSet<QString>& ours, QStringList& stayed);
     void DeletePMGroup() const;
 
     void show_file(const QString& text);

@@ -24,11 +24,12 @@ namespace {
 constexpr int path_field_characters = 60;
 constexpr std::chrono::milliseconds exit_poll_interval{50};
 
-/// The contents of an open disk file; nothing if it is unreadable, truncated or damaged.
+/// The contents of an open disk file; nothing if it is unreadable, truncated or damaged. A name that ends
+/// in "_" is that of a compressed file, so such a file without the mark of one is damaged too.
 std::optional<QByteArray> read_expanded(QFile& source) {
     const QByteArray bytes = source.readAll();
-    const bool cut_to_nothing = bytes.isEmpty() && source.fileName().endsWith('_');
-    return source.error() != QFile::NoError || cut_to_nothing ? std::nullopt : lz_expand(bytes);
+    const bool damaged = source.fileName().endsWith('_') && !is_lz_compressed(bytes);
+    return source.error() != QFile::NoError || damaged ? std::nullopt : lz_expand(bytes);
 }
 
 /// Neither the compressed format nor a DOS disk keeps permissions, so the contents decide.
@@ -118,7 +119,8 @@ void ForceDirs(const QString& path) {
 
 void ExpandCopyFile(const QString& source, const QString& destination) {
     QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
+    // Opening a pipe or a device could wait for ever, or read without end.
+    if (!QFileInfo(source).isFile() || !input.open(QIODevice::ReadOnly))
         throw Error(QString("Error opening source file \"%1\"").arg(source));
     QSaveFile output(destination);
     if (!output.open(QIODevice::WriteOnly))

@@ -79,4 +79,8 @@ std::optional<QByteArray> lz_expand(const QByteArray& bytes) {
     return system.expanded.data();
 }
 
+bool is_lz_compressed(QByteArrayView bytes) {
+    return bytes.startsWith(magic);
+}
+
 } // namespace orv

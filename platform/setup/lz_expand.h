@@ -10,4 +10,7 @@ namespace orv {
 /// header is damaged or the data do not give the length that it names; the format has no checksum.
 std::optional<QByteArray> lz_expand(const QByteArray& bytes);
 
+/// Whether the bytes begin with the mark of an LZ-compressed file.
+bool is_lz_compressed(QByteArrayView bytes);
+
 } // namespace orv

@@ -23,6 +23,12 @@ const QString finished = "Setup Fertig! \"Ok\" drücken um Program Manager Grupp
 const QString removal_question =
     "\"Ok\" drücken um Program Manager Gruppe zu löschen. Nachher lösche ich die Dateien";
 const QString removed = "DeInstallation erfolgreich abgeschlossen";
+const QString record = "zvsetup.lst";
+
+QString incomplete(const QStringList& missing) {
+    return "Setup unvollständig! Diese Dateien fehlen:\n" + missing.join('\n') +
+           "\n\"Ok\" drücken um Program Manager Gruppe zu erstellen";
+}
 
 const QByteArray two_files =
     "[General]\nPMGroup=Steuer\n[Disk1]\nEINS=i\nZWEI=i\n[PMGroup]\nEINS=i\nZWEI=i\n";
@@ -46,10 +52,13 @@ protected:
     QString target(const QString& name = {}) const { return temp_path("target/" + name); }
     QString disk(const QString& name = {}) const { return temp_path("disk/" + name); }
 
-    /// Puts files on the disk; each holds its own disk name.
+    /// What a file on the disk holds once it is expanded: its own disk name.
+    static QByteArray contents_of(const QString& name) { return (name + " von der Diskette").toUtf8(); }
+
+    /// Puts files on the disk, compressed where the name says so.
     void put_on_disk(const QStringList& names) const {
         for (const QString& name : names)
-            put("disk/" + name, name.toUtf8());
+            put("disk/" + name, name.endsWith('_') ? compressed(contents_of(name)) : contents_of(name));
     }
 
     void start_in(const QString& directory, const QStringList& arguments = {"install"}) {
@@ -147,9 +156,11 @@ TEST_F(Installer, EveryLocationCodeHasItsPlaceAndOnlyTheTargetIsCleared) {
         "[Disk1]\nORVMAIN.EXE=i\nLiesMich=ix\ninstall.exe=i\nA.INI=w\nB.DLL=s\nZVHELP.HLP=0\nC.DAT=1\n"
         "[SubDirs]\n0=HILFE\n1=DATEN\\ALT\\\n",
         {"ORVMAIN.EX_", "LiesMich", "install.exe", "A.IN_", "B.DL_", "ZVHELP.HL_", "C.DA_"});
-    EXPECT_THAT(files_below(target()),
-                ElementsAre("DATEN/ALT/C.DAT", "HILFE/ZVHELP.HLP", "LiesMich", "ORVMAIN.EXE", "install.exe"));
-    EXPECT_EQ(read_file(target("ORVMAIN.EXE")), "ORVMAIN.EX_");
+    EXPECT_THAT(files_below(target()), ElementsAre("DATEN/ALT/C.DAT", "HILFE/ZVHELP.HLP", "LiesMich",
+                                                   "ORVMAIN.EXE", "install.exe", record));
+    EXPECT_EQ(read_file(target(record)),
+              "DATEN/ALT/C.DAT\nHILFE/ZVHELP.HLP\nLiesMich\nORVMAIN.EXE\ninstall.exe\n");
+    EXPECT_EQ(read_file(target("ORVMAIN.EXE")), contents_of("ORVMAIN.EX_"));
     const QStringList shared = {".local/share/orvanta/A.INI", ".local/share/orvanta/system/B.DLL"};
     EXPECT_EQ(files_below(temp_path("home")), shared);
     EXPECT_EQ(text_of(*window_, "TargetPanel"), "Zielpfad: " + target());
@@ -158,7 +169,9 @@ TEST_F(Installer, EveryLocationCodeHasItsPlaceAndOnlyTheTargetIsCleared) {
     put("target/Müller.s96", "Fall");
     deinstall({QMessageBox::Ok});
     EXPECT_THAT(messages(), ElementsAre(removal_question, removed));
-    EXPECT_THAT(files_below(target()), ElementsAre("DATEN/ALT/C.DAT", "HILFE/ZVHELP.HLP", "Müller.s96"));
+    EXPECT_THAT(files_below(target()),
+                ElementsAre("DATEN/ALT/C.DAT", "HILFE/ZVHELP.HLP", "Müller.s96", record));
+    EXPECT_EQ(read_file(target(record)), "DATEN/ALT/C.DAT\nHILFE/ZVHELP.HLP\n");
     EXPECT_EQ(files_below(temp_path("home")), shared);
     EXPECT_EQ(text_of(*window_, "FileLabel"), "Lösche:" + target("install.exe"));
     EXPECT_EQ(gauge().value(), 7);
@@ -170,7 +183,7 @@ TEST_F(Installer, TheSecondArgumentIsTheSource) {
     start_in(temp_path("elsewhere"), {"install", "unused", temp_path("disk")});
     install({QMessageBox::Cancel});
     EXPECT_THAT(messages(), ElementsAre(finished));
-    EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI"));
+    EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI", record));
 }
 
 TEST_F(Installer, WithoutATargetNothingIsTouched) {
@@ -188,6 +201,105 @@ TEST_F(Installer, WithoutATargetNothingIsTouched) {
     EXPECT_TRUE(QDir(temp_path("home")).isEmpty());
     EXPECT_EQ(text_of(*window_, "FileLabel"), "(Keine)");
     expect_buttons_enabled(true);
+}
+
+TEST_F(Installer, AFileAsTargetIsNamedAtOnce) {
+    start(two_files);
+    const QString file = put("Fall", "meiner");
+    for (const Qt::Key button : {Qt::Key_I, Qt::Key_D}) {
+        for (const QString& typed : {file, file + "/neu"}) {
+            will_enter(typed);
+            choose(button, {});
+        }
+        EXPECT_THAT(messages(), ElementsAre("Pfad \"" + file + "\" ist eine Datei, kein Verzeichnis.",
+                                            "Pfad \"" + file + "\" ist eine Datei, kein Verzeichnis."));
+    }
+    EXPECT_EQ(read_file(file), "meiner");
+    expect_buttons_enabled(true);
+}
+
+/// The files below a directory with their contents.
+QMap<QString, QByteArray> contents_below(const QString& directory) {
+    QMap<QString, QByteArray> contents;
+    for (const QString& name : files_below(directory))
+        contents[name] = read_file(directory + '/' + name);
+    return contents;
+}
+
+TEST_F(Installer, TheDisksFolderIsNoTargetForEitherButton) {
+    start("[General]\nPMGroup=Steuer\n[Disk1]\nEINS=i\nZWEI=i\nzvsetup.ini=i\n[SubDirs]\n0=HILFE\n");
+    const auto disk_before = contents_below(disk());
+    ASSERT_TRUE(QFile::link(disk(), temp_path("link")));
+    for (const QString& typed : {disk(), disk("neu/"), temp_path("link/neu")}) {
+        for (const Qt::Key button : {Qt::Key_I, Qt::Key_D}) {
+            will_enter(typed);
+            choose(button, {});
+            EXPECT_THAT(messages(),
+                        ElementsAre("Pfad \"" + typed +
+                                    "\" liegt auf der Diskette. Bitte einen anderen Zielpfad angeben."));
+        }
+    }
+    EXPECT_EQ(contents_below(disk()), disk_before);
+    EXPECT_THAT(QDir(disk()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), IsEmpty());
+    EXPECT_THAT(files_below(temp_path("home")), IsEmpty());
+    expect_buttons_enabled(true);
+}
+
+TEST_F(Installer, AFileThatNoInstallationPutThereIsReplacedOrDeletedOnlyOnYes) {
+    const auto question = [this](const QString& name, const QString& verb) {
+        return "Datei \"" + target(name) + "\" stammt nicht aus " + verb;
+    };
+    start(two_files);
+    put("target/EINS", "meins");
+    put("target/ZWEI", "auch meins");
+    install({QMessageBox::No, QMessageBox::Yes, QMessageBox::Cancel});
+    EXPECT_THAT(messages(), ElementsAre(question("EINS", "einer früheren Installation. Ersetzen?"),
+                                        question("ZWEI", "einer früheren Installation. Ersetzen?"),
+                                        incomplete({target("EINS")})));
+    EXPECT_EQ(read_file(target("EINS")), "meins");
+    EXPECT_EQ(read_file(target("ZWEI")), contents_of("ZWE_"));
+
+    // What it installed it replaces without a question, and what it did not it asks for again.
+    put("target/ZWEI", "alt");
+    install({QMessageBox::No, QMessageBox::Cancel});
+    EXPECT_THAT(messages(), ElementsAre(question("EINS", "einer früheren Installation. Ersetzen?"),
+                                        incomplete({target("EINS")})));
+    EXPECT_EQ(read_file(target("ZWEI")), contents_of("ZWE_"));
+
+    deinstall({QMessageBox::Cancel, QMessageBox::No});
+    EXPECT_THAT(messages(),
+                ElementsAre(removal_question, question("EINS", "einer Installation. Löschen?"), removed));
+    EXPECT_THAT(files_below(target()), ElementsAre("EINS"));
+    EXPECT_EQ(read_file(target("EINS")), "meins");
+
+    deinstall({QMessageBox::Cancel, QMessageBox::Yes});
+    EXPECT_THAT(messages(),
+                ElementsAre(removal_question, question("EINS", "einer Installation. Löschen?"), removed));
+    EXPECT_THAT(files_below(target()), IsEmpty());
+}
+
+TEST_F(Installer, AnInstallationFromBeforeTheRecordIsKnownByItsSettingsFile) {
+    const auto question = [this](const QString& name) {
+        return "Datei \"" + target(name) + "\" stammt nicht aus einer früheren Installation. Ersetzen?";
+    };
+    // Yes to each question of the other program's files, Cancel on the group.
+    const std::pair<QByteArray, QStringList> earlier[] = {
+        {two_files, {finished}},
+        {"[General]\nProgram=Spiel\n[Disk1]\nEINS=i\nZWEI=i\n",
+         {question("EINS"), question("ZWEI"), finished}},
+    };
+    start(two_files);
+    for (const auto& [settings, shown] : earlier) {
+        put("target/zvsetup.ini", settings);
+        put("target/EINS", "alt");
+        put("target/ZWEI", "alt");
+        QFile::remove(target(record));
+        for (qsizetype asked = 1; asked < shown.size(); ++asked)
+            will_answer(QMessageBox::Yes);
+        install({QMessageBox::Cancel});
+        EXPECT_EQ(messages(), shown);
+        EXPECT_EQ(read_file(target("EINS")), contents_of("EIN_"));
+    }
 }
 
 TEST_F(Installer, ThePathDialogAnswersItsAccessKeys) {
@@ -208,7 +320,7 @@ TEST_F(Installer, ThePathDialogAnswersItsAccessKeys) {
     });
     choose(Qt::Key_I, {QMessageBox::Cancel});
     EXPECT_THAT(messages(), ElementsAre(finished));
-    EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI"));
+    EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI", record));
 }
 
 TEST_F(Installer, ARefusedNameStopsCopyingAndDeleting) {
@@ -249,7 +361,7 @@ TEST_F(Installer, AsksForEachMissingDiskAndSkipsAnEmptyOne) {
     });
     install({QMessageBox::Ok, QMessageBox::Cancel});
     EXPECT_THAT(messages(), ElementsAre(prompt("3"), finished));
-    EXPECT_THAT(files_below(target()), ElementsAre("DREI", "EINS", "ZWEI"));
+    EXPECT_THAT(files_below(target()), ElementsAre("DREI", "EINS", "ZWEI", record));
     EXPECT_EQ(gauge().value(), 3);
     EXPECT_EQ(gauge().maximum(), 3);
     qApp->disconnect(window_.get());
@@ -264,9 +376,27 @@ TEST_F(Installer, AfterACopyErrorNoEndsAndYesGoesOn) {
     expect_buttons_enabled(false);
 
     start_in(disk());
-    install({QMessageBox::Yes, QMessageBox::Cancel});
-    EXPECT_THAT(messages(), ElementsAre(question, finished));
-    EXPECT_THAT(files_below(target()), ElementsAre("ZWEI"));
+    install({QMessageBox::Yes, QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(question, incomplete({target("EINS")})));
+    EXPECT_THAT(files_below(target()), ElementsAre("ZWEI", record));
+    // No entry of the menu leads to the file that is missing.
+    ASSERT_EQ(menu_items().size(), 1);
+    EXPECT_THAT(read_file(menu_items().first()).toStdString(), HasSubstr("/target/ZWEI"));
+    expect_buttons_enabled(true);
+}
+
+TEST_F(Installer, WhenNoFileCouldBeCopiedThatIsSaidAndNoGroupOffered) {
+    start(two_files);
+    // Not even root can replace a directory by a file.
+    for (const char* name : {"EINS", "ZWEI"})
+        QDir().mkpath(target(name));
+    install({QMessageBox::Yes, QMessageBox::Yes});
+    EXPECT_THAT(messages(),
+                ElementsAre("Error opening destination file \"" + target("EINS") + "\". Weitermachen?",
+                            "Error opening destination file \"" + target("ZWEI") + "\". Weitermachen?",
+                            "Setup gescheitert! Keine Datei wurde installiert."));
+    EXPECT_THAT(files_below(target()) + files_below(temp_path("home")), IsEmpty());
+    expect_buttons_enabled(true);
 }
 
 TEST_F(Installer, ClosingEndsItAfterTheCurrentFileButEnterDoesNot) {
@@ -279,7 +409,7 @@ TEST_F(Installer, ClosingEndsItAfterTheCurrentFileButEnterDoesNot) {
     start_in(disk());
     after_first_file([this] { QTimer::singleShot(0, window_.get(), &QWidget::close); });
     install({});
-    EXPECT_THAT(files_below(target()), ElementsAre("EINS"));
+    EXPECT_THAT(files_below(target()), ElementsAre("EINS", record));
 }
 
 TEST_F(Installer, CancelOnTheGroupQuestionSkipsTheGroupAndTheExtraSetups) {
@@ -342,6 +472,7 @@ TEST_F(Installer, RemovalKeepsTheGroupOnCancelAndCopesWithWhatIsGone) {
     QFile::remove(menu_items().first());
     for (const char* gone : {"an item", "the group"}) {
         put("target/ZWEI", "");
+        put("target/" + record, "ZWEI\n");
         deinstall({QMessageBox::Ok});
         EXPECT_THAT(messages(), ElementsAre(removal_question, removed)) << gone;
         EXPECT_THAT(files_below(target()) + files_below(temp_path("home")), IsEmpty()) << gone;
@@ -374,7 +505,7 @@ TEST_F(Installer, AnEntryOfTheMenuThatCannotBeDeletedEndsTheRemoval) {
         make_undeletable(temp_path("home/" + entry));
         deinstall({QMessageBox::Ok});
         EXPECT_THAT(messages(), ElementsAre(removal_question, error));
-        EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI"));
+        EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI", record));
         expect_buttons_enabled(false);
         QDir().rmdir(temp_path("home/" + entry));
     }

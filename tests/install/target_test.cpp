@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace orv {
 namespace {
 
@@ -47,9 +49,15 @@ TEST_F(Target, AFailedCopyLeavesTheOldFileAndNothingElse) {
     const QString source = temp_path("fil_");
     const QString copy_error = "Error copying file \"" + source + '"';
     EXPECT_EQ(copy_failure(source, destination), "Error opening source file \"" + source + '"');
+    ASSERT_EQ(mkfifo(QFile::encodeName(source), S_IRUSR | S_IWUSR), 0);
+    EXPECT_EQ(copy_failure(source, destination), "Error opening source file \"" + source + '"');
+    QFile::remove(source);
 
-    for (const QByteArray& truncated : {compressed(new_text).chopped(5), QByteArray()})
-        EXPECT_EQ(copy_failure(put("fil_", truncated), destination), copy_error);
+    // A compressed file that is cut, empty, stored without compression or has its mark overwritten.
+    QByteArray unmarked = compressed(new_text);
+    unmarked[0] = 'X';
+    for (const QByteArray& damaged : {compressed(new_text).chopped(5), QByteArray(), new_text, unmarked})
+        EXPECT_EQ(copy_failure(put("fil_", damaged), destination), copy_error);
 
     put("fil_", compressed(new_text));
     EXPECT_EQ(copy_failure(source, destination + "/x"),

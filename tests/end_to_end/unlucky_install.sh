@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The installer as an unlucky user meets it, by real key presses on a copy of the disk: a damaged
+# program file, the disk's own folder as target, a file as target, and a home with files of the same
+# names as those on the disk. The home's files are compared before and after by their checksums.
+# Usage: unlucky_install.sh DISK_DIR LOCALE_DIR
+set -euo pipefail
+readonly disk=$1 locales=$2
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/desktop.sh"
+
+readonly installer='Orvanta Installation/Deinstallation' box='Orvanta Install/Deinstall'
+
+# The checksums of the home's files, apart from those of the menu.
+home_sums() {
+    (cd "$HOME" && find . -path ./.local -prune -o -type f -print0 | sort -z | xargs -0 sha256sum)
+}
+
+expect_home_as() {
+    diff "$1" <(home_sums) >&2 || fail "the home changed ($2)"
+}
+
+# choose KEY TARGET: a button of the main window, which has the focus, and the target typed for it.
+choose() {
+    press "$1"
+    in_window 'Bitte den Pfad eingeben'
+    xdotool type "$2"
+    press Return
+}
+
+# answer KEY...: one key for each box in turn, and back in the main window.
+answer() {
+    local key
+    for key in "$@"; do
+        in_window "$box"
+        press "$key"
+    done
+    in_window "$installer"
+}
+
+open_desktop
+cp -r "$disk" "$HOME/Diskette"
+echo 'Meine Notizen' >"$HOME/liesmich"
+echo 'Mein Skript' >"$HOME/install"
+home_sums >"$scratch/untouched"
+
+start de_DE.UTF-8 "$HOME/Diskette/install"
+in_window "$installer"
+choose alt+i "$HOME/Diskette" # liegt auf der Diskette
+answer Return
+choose alt+d "$HOME/Diskette/" # liegt auf der Diskette
+answer Return
+# shellcheck disable=SC2088 # typed as the user types it
+choose alt+i '~/liesmich' # ist eine Datei
+answer Return
+expect_home_as "$scratch/untouched" 'the disk or a file as target'
+
+# Into the home: the user keeps both files of their own.
+choose alt+i '~'
+answer alt+n alt+n Return # Ersetzen? Nein, Nein; unvollständig: OK
+[[ $(<"$HOME/liesmich") == 'Meine Notizen' && $(<"$HOME/install") == 'Mein Skript' ]] ||
+    fail "the user's own files were replaced"
+[[ -x $HOME/ORVMAIN ]] || fail 'ORVMAIN was not installed'
+menu=$HOME/.local/share/applications
+[[ -e $menu/orvanta-Orvanta-ORVMAIN.desktop && ! -e $menu/orvanta-Orvanta-liesmich.desktop ]] ||
+    fail "the menu's entries are not those of the installed files"
+
+# Out of the home again: the user's own files stay.
+choose alt+d '~'
+answer Return alt+n alt+n Return # Gruppe löschen: OK; Löschen? Nein, Nein; erfolgreich: OK
+expect_home_as "$scratch/untouched" 'after removing the installation from the home'
+[[ -z $(ls -A "$menu") ]] || fail 'the menu kept an entry'
+
+# A damaged program file is no program: it is reported, and neither installed nor in the menu.
+printf X | dd of="$HOME/Diskette/ORVMAI_" bs=1 count=1 conv=notrunc status=none
+# shellcheck disable=SC2088
+choose alt+i '~/Orvanta'
+answer Return Return Return # Erstellen? Ja; Error copying file: Ja; unvollständig: OK
+[[ ! -e $HOME/Orvanta/ORVMAIN ]] || fail 'the damaged ORVMAIN was installed'
+[[ -e $menu/orvanta-Orvanta-liesmich.desktop && ! -e $menu/orvanta-Orvanta-ORVMAIN.desktop ]] ||
+    fail 'the menu leads to a program that was not installed'
+press Escape
+expect_end
