@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The property dialog by real keys on a real desktop: while the calculation would take both home
+# subsidies, no way out closes it, neither Abbruch, Esc nor the window manager's close; once the allowance
+# is cleared it closes, and the report deducts the § 10e amount alone.
+# Usage: either_or.sh PROGRAM_DIR LOCALE_DIR
+set -euo pipefail
+readonly programs=$1 locales=$2
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/desktop.sh"
+
+readonly main_window='Orvanta Plus' box='Orvanta'
+readonly form='Eingabe, Alles richtig, falls alles eingegeben'
+readonly allowance='Eigenheimzulage' deduction='Sonderausgaben nach §7b/10e EStG'
+# The property dialog has no caption, and its title bar shows a blank.
+readonly property=' '
+
+# Types the text and presses Enter.
+enter() {
+    xdotool type "$1"
+    press Return
+}
+
+open_desktop
+cp -r "$programs" "$HOME/Orvanta"
+start de_DE.UTF-8 "$HOME/Orvanta/ORVMAIN"
+in_window "$main_window"
+press alt+s n
+in_window "$form"
+# The four pages of Grundangaben, then the taxpayer's Verm.u.Verp/FW on Einnahmen/Werb.K.
+press ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab
+press --repeat 10 Return
+press F2
+in_window "$property"
+
+# The allowance alone: a home bought in 1996, for 300000 with Vorkosten of 30000.
+enter 010396
+press Return Return # the two-years mark, the § 10e amount
+press F2
+in_window "$allowance"
+enter 30000
+enter 300000
+press alt+o
+in_window "$property"
+press alt+o
+in_window "$form"
+
+# Reopened, the purchase prices of the same home for § 10e, with OK in both dialogs.
+press F2
+in_window "$property"
+press Return Return
+press F2
+in_window "$deduction"
+press Return Return # the interest before and after moving in
+press F2
+in_window 'AfA insgesamt'
+enter 300000
+enter 100000
+press alt+o
+in_window "$deduction"
+press alt+o
+in_window "$property"
+
+for key in alt+a Escape alt+F4; do
+    press "$key"
+    in_window "$box" # Bitte entweder Daten für Sonderausgaben oder für Eigenheimzulage eingeben
+    press Return
+    in_window "$property"
+done
+
+# The focus is back on the § 10e amount; the allowance is the next field.
+press Return F2
+in_window "$allowance"
+enter 0
+enter 0
+press alt+o
+in_window "$property"
+press alt+F4
+in_window "$form"
+
+press alt+r
+in_window "$box" # Eingabe beenden?
+press alt+j
+in_window "$main_window"
+press alt+a Down Down Return
+in_window 'Memo-Daten abspeichern'
+enter haus
+in_window "$main_window"
+await 'the report haus.aus' test -s "$HOME/Orvanta/haus.aus"
+
+# § 10e EStG: 6 % of the building and half the land, (300000 + 50000) x 6 % = 21000, but at most 9000
+# for a home that was not new. The Vorkosten of the allowance are gone with it.
+report=$(tr -d '\r' <"$HOME/Orvanta/haus.aus" | sed -E 's/ +/ /g; s/^ | $//g')
+grep -qFx -- '-Sonderausgaben 10e EstG 9000 0' <<<"$report" || fail "no § 10e deduction of 9000:"$'\n'"$report"
+! grep -qF 'Vorkosten bei Eigenheimzulage' <<<"$report" || fail "the allowance's Vorkosten stayed:"$'\n'"$report"
+press alt+a Up Return # Genug gesehen
+in_window "$box"      # Fall geändert- Abspeichern?
+press alt+n
+in_window "$main_window"
+press alt+s e
+expect_end
