@@ -1,6 +1,8 @@
 #include "app/fields/dialog.h"
 
 #include "app/fields/hint_texts.h"
+#include "app/store/number_text.h"
+#include "orvcalc/value_pair.h"
 #include "platform/calculator.h"
 #include "platform/messages.h"
 #include "platform/title_bar.h"
@@ -19,10 +21,23 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace orv {
 namespace {
+
+/// Whether the case holds an amount beyond what the calculation carries that it did not hold before.
+bool holds_new_amount_beyond_bound(const std::array<PersonValues, 2>& before) {
+    for (const std::size_t person : {taxpayer, wife}) {
+        for (std::size_t slot = 0; slot < slot_count<P>; ++slot) {
+            const double amount = person_values[person].cells[slot];
+            if (amount != before[person].cells[slot] && !(std::abs(amount) <= largest_amount))
+                return true;
+        }
+    }
+    return false;
+}
 
 /// The hint line is at least this many average characters wide, so that every hint fits.
 constexpr int hint_line_width = 64;
@@ -81,6 +96,7 @@ void Dialog::setVisible(bool visible) {
 void Dialog::prepare() {
     setObjectName(class_name(*this));
     finish_body();
+    opened_with_ = person_values;
     run_guarded([this] { opened(); });
     if (!focusWidget())
         focus_first_in(*this);
@@ -134,10 +150,27 @@ QPushButton* Dialog::add_button(const QString& name, const QString& caption, Act
 
 void Dialog::ok_button(const QString& name, const QString& caption) {
     row_buttons_ << add_button(name, caption, [this] {
-        if (may_leave() && confirm())
+        if (may_leave() && confirm_within_bound())
             done(Accepted);
     });
     buttons_->addWidget(row_buttons_.last());
+}
+
+// Each amount typed lies within the bound, but a sum formed of them may not; no file could keep it and no
+// calculation take it, so what OK stored is taken back and the dialog stays open.
+bool Dialog::confirm_within_bound() {
+    const std::array<PersonValues, 2> values_before = person_values;
+    const SlotArray<T, QString> texts_before = case_texts;
+    if (!confirm())
+        return false;
+    if (!holds_new_amount_beyond_bound(opened_with_))
+        return true;
+    person_values = values_before;
+    case_texts = texts_before;
+    show_message("Eine Summe dieser Eingaben liegt außerhalb " + real_to_text(-largest_amount) + "..." +
+                     real_to_text(largest_amount) + ". Bitte prüfen Sie die Eingaben.",
+                 Severity::error);
+    return false;
 }
 
 void Dialog::cancel_button(const QString& name, const QString& caption) {

@@ -78,6 +78,7 @@ protected:
 
 private:
     void prepare();
+    bool confirm_within_bound();
     bool passes_check(Field* entered);
     QPushButton* add_button(const QString& name, const QString& caption, Action action);
     bool key_pressed(QWidget& control, const QKeyEvent& key);
@@ -98,6 +99,8 @@ private:
     QWidget* cancel_button_ = nullptr;
     QWidget* help_button_ = nullptr;
     QLabel* hint_line_ = nullptr;
+    /// The case as the dialog found it when it opened.
+    std::array<PersonValues, 2> opened_with_;
     /// A field that lost the focus without having been checked.
     Field* unchecked_ = nullptr;
     bool checking_ = false;

@@ -199,6 +199,26 @@ TEST_F(Employment, CommutingCostsAreRenewedOnOpeningButStoredOnlyByOk) {
     EXPECT_EQ(values[P::Summe_fahrt_zur_arbeit], 10.5);
 }
 
+// Each amount lies within what a field takes, but 220 days of 2000000 km at 0.70 DM make 308 million.
+TEST_F(Employment, ASumBeyondTheBoundIsRefusedByOkAndNotStored) {
+    const PersonValues before = values;
+    open_details("Button2", "TForm7", [&](QWidget& details) {
+        enter_all(details, {{"ComboBox1", "Auto"}, {"Edit1", "220"}, {"Edit2", "2000000"}});
+        EXPECT_EQ(text_of(details, "Edit5"), "308000000");
+        click(details, "BitBtn1");
+        EXPECT_EQ(messages(), QStringList{"Eine Summe dieser Eingaben liegt außerhalb -2000000...2000000. "
+                                          "Bitte prüfen Sie die Eingaben."});
+        EXPECT_TRUE(details.isVisible());
+        EXPECT_EQ(values, before);
+
+        // 220 x 20 x 0.70
+        enter(details, "Edit2", "20");
+        click(details, "BitBtn1");
+        EXPECT_FALSE(details.isVisible());
+    });
+    EXPECT_EQ(values[P::Summe_fahrt_zur_arbeit], 3080);
+}
+
 TEST_F(Employment, TheSecondHomeOfficeBoxDecidesWhenBothAreTicked) {
     const struct {
         double stored_code;
