@@ -79,11 +79,8 @@ QString target_directory(const QString& target, const QMap<QString, QString>& Su
 
 /// The whole file if it is a regular one of a record's size.
 std::optional<QByteArray> small_file(const QString& path) {
-    const QFileInfo file(path);
-    if (!file.isFile() || file.size() > max_record_size)
-        return std::nullopt;
     try {
-        return read_file(path);
+        return read_file(path, max_record_size);
     } catch (const Error&) {
         return std::nullopt;
     }
