@@ -117,29 +117,35 @@ TEST(Assessment, ReductionsAndSurcharge) {
 
 // Up means toward the larger amount, for a credit below zero too; a whole amount stays as it is.
 TEST(Assessment, PaymentsRoundUpToTheNextMark) {
-    const auto withheld = [](const char* name, double lohnsteuer, double credited) {
-        return Example{name, {{P::Lohnsteuer, lohnsteuer}}, {{S::Gezahlte_lohnsteuer, credited}}};
+    const struct {
+        const char* name;
+        double paid, credited, credited_below_zero;
+    } amounts[] = {
+        {"nothing", 0, 0, 0},
+        {"whole", 100, 100, -100},
+        {"whole, larger", 6428, 6428, -6428},
+        {"whole, beyond single precision's pfennig", 300000, 300000, -300000},
+        {"half a mark", 100.50, 101, -100},
+        {"a pfennig", 100.01, 101, -100},
+        {"99 pfennig", 100.99, 101, -100},
+        {"pfennig alone", 0.5, 1, 0},
+        {"less than a pfennig", 1000.005, 1000, -1000},
+        {"half a mark, beyond single precision's pfennig", 300000.5, 300001, -300000},
     };
-    check({
-        withheld("nothing", 0, 0),
-        withheld("whole", 100, 100),
-        withheld("whole, below zero", -100, -100),
-        withheld("whole, larger", 6428, 6428),
-        withheld("whole, larger, below zero", -6428, -6428),
-        withheld("whole, beyond single precision's pfennig", 300000, 300000),
-        withheld("whole, beyond single precision's pfennig, below zero", -300000, -300000),
-        withheld("half a mark", 100.50, 101),
-        withheld("half a mark, below zero", -100.50, -100),
-        withheld("a pfennig", 100.01, 101),
-        withheld("a pfennig, below zero", -100.01, -100),
-        withheld("99 pfennig", 100.99, 101),
-        withheld("99 pfennig, below zero", -100.99, -100),
-        withheld("pfennig alone", 0.5, 1),
-        withheld("pfennig alone, below zero", -0.5, 0),
-        withheld("less than a pfennig", 1000.005, 1000),
-        withheld("less than a pfennig, below zero", -1000.005, -1000),
-        withheld("half a mark, beyond single precision's pfennig, below zero", -300000.5, -300000),
-    });
+    std::vector<Example> above_zero;
+    std::vector<Example> below_zero;
+    for (const auto& amount : amounts) {
+        above_zero.push_back(
+            {amount.name, {{P::Lohnsteuer, amount.paid}}, {{S::Gezahlte_lohnsteuer, amount.credited}}});
+        below_zero.push_back({amount.name,
+                              {{P::Lohnsteuer, -amount.paid}},
+                              {{S::Gezahlte_lohnsteuer, amount.credited_below_zero}}});
+    }
+    check(above_zero);
+    {
+        SCOPED_TRACE("below zero");
+        check(below_zero);
+    }
     check({{"both persons' tax",
             {{P::Lohnsteuer, -50.25}, {Wife{P::Lohnsteuer}, -50.25}, {P::Familienstand, 2}},
             {{S::Gezahlte_lohnsteuer, -100}}},
