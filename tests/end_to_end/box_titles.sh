@@ -91,12 +91,12 @@ press alt+i
 in_window 'Bitte den Pfad eingeben'
 press Return
 in_window "$box" # Erstellen?
-press Return
+press alt+j
 in_window "$box" # Bitte Diskette 1
 press Escape
 in_window "$box"
 expect_whole_title 'Installation wird abgebrochen'
-press Return
+press alt+o
 in_window "$installer"
 press Escape
 expect_end
@@ -105,5 +105,5 @@ rm "$HOME/Diskette/zvsetup.ini"
 start de_DE.UTF-8 "$HOME/Diskette/install"
 in_window "$box"
 expect_whole_title 'Failed to find Initialization file'
-press Return
+press alt+o
 await "the installer to end" has_ended

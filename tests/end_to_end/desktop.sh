@@ -100,3 +100,11 @@ in_window() {
 press() {
     xdotool key "$@"
 }
+
+# type_text TEXT: types it; it must be printable ASCII. A character that the keyboard lacks is mapped to a
+# key only while it is typed, and a busy program may read the key after that and drop the character.
+type_text() {
+    local LC_ALL=C
+    [[ $1 =~ ^[[:print:]]*$ ]] || fail "\"$1\" cannot be typed reliably"
+    xdotool type "$1"
+}

@@ -16,7 +16,7 @@ readonly property=' '
 
 # Types the text and presses Enter.
 enter() {
-    xdotool type "$1"
+    type_text "$1"
     press Return
 }
 
@@ -63,7 +63,7 @@ in_window "$property"
 for key in alt+a Escape alt+F4; do
     press "$key"
     in_window "$box" # Bitte entweder Daten für Sonderausgaben oder für Eigenheimzulage eingeben
-    press Return
+    press alt+o
     in_window "$property"
 done
 

@@ -19,7 +19,7 @@ move_on() {
 
 # Types the text and presses Enter.
 enter() {
-    xdotool type "$1"
+    type_text "$1"
     press Return
 }
 
@@ -31,9 +31,9 @@ install_from_disk() {
     in_window 'Bitte den Pfad eingeben'
     press Return
     in_window "$installer_box" # Erstellen?
-    press Return
+    press alt+j
     in_window "$installer_box" # the program group
-    press Return
+    press alt+o
     in_window "$installer"
     press Escape
     expect_end
@@ -138,8 +138,8 @@ end_program() {
 expect_second_start_refused() {
     local first=$program
     start de_DE.UTF-8 "$HOME/Orvanta/ORVMAIN"
-    in_window "$box"
-    press Return
+    in_window "$box" # Orvanta läuft bereits
+    press alt+o
     expect_end
     program=$first
     in_window "$main_window"

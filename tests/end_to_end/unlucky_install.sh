@@ -19,15 +19,18 @@ expect_home_as() {
     diff "$1" <(home_sums) >&2 || fail "the home changed ($2)"
 }
 
-# choose KEY TARGET: a button of the main window, which has the focus, and the target typed for it.
+# choose KEY TARGET: a button of the main window, which has the focus, and the target typed for it, the
+# home as "~".
 choose() {
     press "$1"
     in_window 'Bitte den Pfad eingeben'
-    xdotool type "$2"
+    type_text "$2"
     press Return
 }
 
-# answer KEY...: one key for each box in turn, and back in the main window.
+# answer KEY...: one key for each box in turn, and back in the main window. Each is the key of the button
+# meant, never Return: a question in place of a message, or a message in place of a question, then stays
+# open and the test fails, where Return would have said Ja or OK to it.
 answer() {
     local key
     for key in "$@"; do
@@ -45,18 +48,20 @@ home_sums >"$scratch/untouched"
 
 start de_DE.UTF-8 "$HOME/Diskette/install"
 in_window "$installer"
-choose alt+i "$HOME/Diskette" # liegt auf der Diskette
-answer Return
-choose alt+d "$HOME/Diskette/" # liegt auf der Diskette
-answer Return
 # shellcheck disable=SC2088 # typed as the user types it
+choose alt+i '~/Diskette' # liegt auf der Diskette
+answer alt+o
+# shellcheck disable=SC2088
+choose alt+d '~/Diskette/' # liegt auf der Diskette
+answer alt+o
+# shellcheck disable=SC2088
 choose alt+i '~/liesmich' # ist eine Datei
-answer Return
+answer alt+o
 expect_home_as "$scratch/untouched" 'the disk or a file as target'
 
 # Into the home: the user keeps both files of their own.
 choose alt+i '~'
-answer alt+n alt+n Return # Ersetzen? Nein, Nein; unvollständig: OK
+answer alt+n alt+n alt+o # Ersetzen? Nein, Nein; unvollständig: OK
 [[ $(<"$HOME/liesmich") == 'Meine Notizen' && $(<"$HOME/install") == 'Mein Skript' ]] ||
     fail "the user's own files were replaced"
 [[ -x $HOME/ORVMAIN ]] || fail 'ORVMAIN was not installed'
@@ -66,7 +71,7 @@ menu=$HOME/.local/share/applications
 
 # Out of the home again: the user's own files stay.
 choose alt+d '~'
-answer Return alt+n alt+n Return # Gruppe löschen: OK; Löschen? Nein, Nein; erfolgreich: OK
+answer alt+o alt+n alt+n alt+o # Gruppe löschen: OK; Löschen? Nein, Nein; erfolgreich: OK
 expect_home_as "$scratch/untouched" 'after removing the installation from the home'
 [[ -z $(ls -A "$menu") ]] || fail 'the menu kept an entry'
 
@@ -74,7 +79,7 @@ expect_home_as "$scratch/untouched" 'after removing the installation from the ho
 printf X | dd of="$HOME/Diskette/ORVMAI_" bs=1 count=1 conv=notrunc status=none
 # shellcheck disable=SC2088
 choose alt+i '~/Orvanta'
-answer Return Return Return # Erstellen? Ja; Error copying file: Ja; unvollständig: OK
+answer alt+j alt+j alt+o # Erstellen? Ja; Error copying file: Ja; unvollständig: OK
 [[ ! -e $HOME/Orvanta/ORVMAIN ]] || fail 'the damaged ORVMAIN was installed'
 [[ -e $menu/orvanta-Orvanta-liesmich.desktop && ! -e $menu/orvanta-Orvanta-ORVMAIN.desktop ]] ||
     fail 'the menu leads to a program that was not installed'
