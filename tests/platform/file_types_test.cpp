@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -50,23 +51,32 @@ protected:
     }
 };
 
-/// Each header and each cell that the list shows are whole, and the last column is in view.
-void expect_whole_columns(QWidget& dialog) {
+/// What the list shows cut: each header and each cell that is not whole, the last column out of view.
+QStringList cut_parts(const QWidget& dialog) {
     const auto& list = control<QTreeView>(dialog, "treeView");
     const QHeaderView& header = *list.header();
     const QModelIndex folder = list.rootIndex();
+    QStringList cut;
     for (int column = 1; column < header.count(); ++column) {
-        SCOPED_TRACE(column);
-        EXPECT_LE(header.sectionSizeHint(column), header.sectionSize(column));
+        const int width = header.sectionSize(column);
+        if (header.sectionSizeHint(column) > width)
+            cut << QString("the header of column %1").arg(column);
         for (int row = 0; row < list.model()->rowCount(folder); ++row) {
             const QModelIndex cell = list.model()->index(row, column, folder);
             // The width the list asks for to show the text whole, without an ellipsis.
-            EXPECT_LE(list.sizeHintForIndex(cell).width(), header.sectionSize(column))
-                << cell.data().toString().toStdString();
+            if (list.sizeHintForIndex(cell).width() > width)
+                cut << QString("\"%1\" in column %2").arg(cell.data().toString()).arg(column);
         }
     }
-    EXPECT_LE(header.length(), list.viewport()->width()) << "the date is out of view";
-    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+    if (header.length() > list.viewport()->width() || list.horizontalScrollBar()->isVisible())
+        cut << "the date, which is out of view";
+    return cut;
+}
+
+/// The columns come to fit what the list shows.
+void expect_whole_columns(const QWidget& dialog) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cut_parts(dialog).isEmpty(); }))
+        << cut_parts(dialog).join(", ").toStdString();
 }
 
 TEST_F(FileDialogTest, ColumnsFitWhatIsListedWheneverTheListChanges) {
@@ -82,8 +92,8 @@ TEST_F(FileDialogTest, ColumnsFitWhatIsListedWheneverTheListChanges) {
     will_handle({}, [&](QWidget& shown) {
         const auto& list = control<QTreeView>(shown, "treeView");
         ASSERT_TRUE(QTest::qWaitFor([&] { return list.verticalScrollBar()->isVisible(); }));
-        QTest::qWait(100);
         SCOPED_TRACE("as the folder is read");
+        EXPECT_EQ(listed(shown, 26).size(), 26);
         expect_whole_columns(shown);
         const std::pair<const char*, qsizetype> changes[] = {{"*", 29}, {"Archiv/*", 1}, {"..", 29}};
         for (const auto& [typed, count] : changes) {
@@ -91,13 +101,11 @@ TEST_F(FileDialogTest, ColumnsFitWhatIsListedWheneverTheListChanges) {
             enter(shown, "fileNameEdit", typed);
             press(shown, Qt::Key_Return);
             EXPECT_EQ(listed(shown, count).size(), count);
-            QTest::qWait(100);
             expect_whole_columns(shown);
         }
         SCOPED_TRACE("with a type chosen");
         enter(shown, "fileTypeCombo", "*.aus (*.aus)");
         EXPECT_EQ(listed(shown, 3).size(), 3);
-        QTest::qWait(100);
         expect_whole_columns(shown);
         press(shown, Qt::Key_Escape);
     });
@@ -117,10 +125,13 @@ TEST_F(FileDialogTest, AFolderTypedWithEnterOpensWithItsOffersClosed) {
                 enter(dialog, "fileNameEdit", typed);
                 press(dialog, Qt::Key_Return);
                 ASSERT_TRUE(dialog.isVisible());
-                EXPECT_EQ(file_dialog.directory(), QDir(typed == ".." ? temp_path() : temp_path("Archiv")));
+                const bool above = typed == "..";
+                EXPECT_EQ(file_dialog.directory(), QDir(above ? temp_path() : temp_path("Archiv")));
                 EXPECT_EQ(name.text(), "");
-                // Once the folder is read, the offers would open again.
-                QTest::qWait(100);
+                // Closed also once the folder's entries are in, of which the offers are made.
+                const qsizetype entries = above ? 3 : 1;
+                EXPECT_EQ(listed(dialog, entries).size(), entries);
+                QCoreApplication::processEvents();
                 EXPECT_FALSE(name.completer()->popup()->isVisible());
             }
             enter(dialog, "fileNameEdit", "neu.s96");
