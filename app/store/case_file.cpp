@@ -115,18 +115,19 @@ CaseFile read_lines(const QByteArray& bytes, const QString& path) {
     return file;
 }
 
+/// Every token that is written has its blank, so one without it was cut by the end of the file: it is not
+/// read, like a line without its end.
 CaseFile read_tokens(const QByteArray& bytes, const QString& path) {
     CaseFile file;
     qsizetype start = 0;
     for (qsizetype index = 0; index < value_tokens + text_count; ++index) {
         const qsizetype blank = bytes.indexOf(' ', start);
-        const qsizetype end = blank < 0 ? bytes.size() : blank;
-        if (end <= start) {
+        if (blank <= start) {
             file.breaks_off_after = index;
             break;
         }
-        const QByteArray token = bytes.sliced(start, end - start);
-        start = end + 1;
+        const QByteArray token = bytes.sliced(start, blank - start);
+        start = blank + 1;
         if (index >= value_tokens)
             file.texts << decode_text(token);
         else if (const auto amount = amount_in(token))
