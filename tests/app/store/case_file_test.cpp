@@ -172,13 +172,14 @@ TEST(CaseFile, ACutInTheTextsIsCountedAndTheTextsFromItKeepTheirDefaults) {
 // The calculation carries no more than two million of either sign.
 TEST(CaseFile, AnAmountBeyondTheBoundIsABadLineAndIsNeverWritten) {
     const QByteArray lines = QByteArray("0 0\r\n").repeated(20);
-    for (const char* beyond : {"1000000000000000 0", "0 1e308", "2000000.01 0", "0 -2000001"}) {
+    for (const char* beyond : {"1000000000000000 0", "0 1e308", "2000000.01 0", "0 -2000001", "9999999 0"}) {
         EXPECT_THAT([&] { read(lines + beyond + "\r\n" + lines); },
                     ThrowsMessage<Error>(StrEq("Datei fall.s96, Zeile 21: \"" + std::string(beyond) +
-                                               "\" enthält keine gültige Zahl")));
+                                               "\" liegt außerhalb -2000000...2000000")));
     }
     EXPECT_THAT([] { read(counting_tokens(50) + "-2147483648 1 "); },
-                ThrowsMessage<Error>(HasSubstr("Wert 51: \"-2147483648\"")));
+                ThrowsMessage<Error>(StrEq("Datei fall.s96, Wert 51: \"-2147483648\" liegt außerhalb "
+                                           "-2000000...2000000")));
     EXPECT_EQ(read(lines + "2000000 -2000000\r\n" + lines).values[wife].cells[20], -2000000);
 
     StoredCase stored;
