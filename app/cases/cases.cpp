@@ -59,6 +59,31 @@ bool read_case(const QString& path, CaseYear which) {
     return true;
 }
 
+/// Everything that reading a case replaces.
+struct OpenCase {
+    std::array<PersonValues, 2> values = person_values;
+    std::array<PersonResults, 2> results = person_results;
+    SlotArray<J, double> joint = joint_values;
+    SlotArray<W, double> zusatz = zusatz_values;
+    SlotArray<T, QString> texts = case_texts;
+    int ausbildungsfreibetraege = kinder_mit_ausbildungsfreibetrag;
+    QString name = fall_name;
+    QString path = fall_pfad;
+    bool changed = fall_geaendert;
+
+    void reopen() const {
+        person_values = values;
+        person_results = results;
+        joint_values = joint;
+        zusatz_values = zusatz;
+        case_texts = texts;
+        kinder_mit_ausbildungsfreibetrag = ausbildungsfreibetraege;
+        fall_name = name;
+        fall_pfad = path;
+        fall_geaendert = changed;
+    }
+};
+
 bool save_as(const QString& name, const QString& proposed_path) {
     const auto path = choose_file_to_write(
         {"Fall:" + name + " abspeichern", {case_extension}, case_extension, proposed_path});
@@ -107,16 +132,21 @@ bool check_geaendert() {
 }
 
 bool filekopieren() {
-    // A file that cannot be read is shown as such, and the conversion fails like one of a broken file.
-    bool is_read = false;
-    run_guarded([&] { is_read = fall_einlesen("Fall vom Vorjahr konvertieren", CaseYear::previous); });
-    if (!is_read)
-        return false;
-    StoredCase adapted = stored_case();
-    adapt_previous_year(adapted);
-    store(adapted);
-    const auto path = converted_path(fall_pfad);
-    return path && (do_save(*path) || save_as(*path, {}));
+    // A conversion that fails, in reading or in writing, is shown as such and leaves the case that was open.
+    const OpenCase open_case;
+    bool converted = false;
+    run_guarded([&] {
+        if (!fall_einlesen("Fall vom Vorjahr konvertieren", CaseYear::previous))
+            return;
+        StoredCase adapted = stored_case();
+        adapt_previous_year(adapted);
+        store(adapted);
+        const auto path = converted_path(fall_pfad);
+        converted = path && (do_save(*path) || save_as(*path, {}));
+    });
+    if (!converted)
+        open_case.reopen();
+    return converted;
 }
 
 } // namespace orv

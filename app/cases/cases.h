@@ -32,7 +32,8 @@ bool abspeichern();
 [[nodiscard]] bool check_geaendert();
 
 /// Reads a case of the previous year, adapts it and writes it as a current one; false if nothing was
-/// written. A file that is cut or cannot be read is shown as such, and nothing is written.
+/// written. A file that is cut, cannot be read or cannot be written is shown as such, and the case and
+/// name that were open stay.
 bool filekopieren();
 
 } // namespace orv

@@ -16,9 +16,14 @@ TTabbedNotebookDlg::TTabbedNotebookDlg(QWidget* opener) : Dialog(opener, "Orvant
     hints_for_fields_only();
 }
 
+Field& TTabbedNotebookDlg::setting(const QString& name, const Caption& label, C slot, Help help) {
+    const auto [low, high] = config_range(slot, config_values);
+    return amount(name, label, slot, help).range(low, high);
+}
+
 void TTabbedNotebookDlg::general_page() {
     number_list("ComboBox1", "Kirchensteuer %", C::Kirchensteuer_satz, Help{265}, {"8", "9", "0"});
-    amount("Fedit1", "Ausdruck linker Rand (-20..20)", C::Linker_rand, Help{257}).range(-20, 20);
+    setting("Fedit1", "Ausdruck linker Rand (-20..20)", C::Linker_rand, Help{257});
     total("Sedit1", "Formulardruck  Randabstand", C::Formulardruck_randabstand, Help{259})
         .opens("Button1", [this] { run_dialog<TBtnBottomDlg9>(this); });
     check_box("CheckBox1", "Vorsorge Pausch- und Höchstbetrag detailliert", C::Vorsorge_detailliert,
@@ -29,14 +34,13 @@ void TTabbedNotebookDlg::general_page() {
 }
 
 void TTabbedNotebookDlg::calculators_page() {
-    amount("Fedit2", "Jahr Voreinstellung", C::Jahr_voreinstellung, Help{263})
-        .range(tax_year(), tax_year() + 1.0);
-    amount("Fedit3", "Krankenkasse %", C::Krankenkasse_satz, Help{264}).range(0, 100);
-    amount("Fedit4", "Arbeitsl.Vers. % '96", C::Arbeitslosenvers_satz_steuerjahr, Help{265}).range(0, 100);
-    amount("Fedit5", "Arbeitsl.Vers.%'97", C::Arbeitslosenvers_satz_folgejahr, Help{265}).range(0, 100);
-    amount("Fedit6", "Rentenvers. % '96", C::Rentenvers_satz_steuerjahr, Help{265}).range(0, 100);
-    amount("Fedit7", "Rentenvers.%'97", C::Rentenvers_satz_folgejahr, Help{265}).range(0, 100);
-    amount("Fedit8", "Pflegevers. %", C::Pflegevers_satz, Help{265}).range(0, 100);
+    setting("Fedit2", "Jahr Voreinstellung", C::Jahr_voreinstellung, Help{263});
+    setting("Fedit3", "Krankenkasse %", C::Krankenkasse_satz, Help{264});
+    setting("Fedit4", "Arbeitsl.Vers. % '96", C::Arbeitslosenvers_satz_steuerjahr, Help{265});
+    setting("Fedit5", "Arbeitsl.Vers.%'97", C::Arbeitslosenvers_satz_folgejahr, Help{265});
+    setting("Fedit6", "Rentenvers. % '96", C::Rentenvers_satz_steuerjahr, Help{265});
+    setting("Fedit7", "Rentenvers.%'97", C::Rentenvers_satz_folgejahr, Help{265});
+    setting("Fedit8", "Pflegevers. %", C::Pflegevers_satz, Help{265});
 }
 
 bool TTabbedNotebookDlg::confirm() {

@@ -1,10 +1,11 @@
 #include "app/settings/zvseitr.h"
 
+#include "app/store/config_file.h"
+
 namespace orv {
 namespace {
 
 constexpr Help margins_help{259};
-constexpr double largest_shift_mm = 10;
 constexpr int shift_width = 6;
 
 struct PageMargins {
@@ -42,10 +43,10 @@ TBtnBottomDlg9::TBtnBottomDlg9(QWidget* opener)
     const auto column = [this](const QString& title, const char* PageMargins::*edit, C PageMargins::*slot) {
         return [=, this] {
             heading(title);
-            for (const PageMargins& row : pages)
-                amount(row.*edit, row.label, row.*slot, margins_help)
-                    .width(shift_width)
-                    .range(-largest_shift_mm, largest_shift_mm);
+            for (const PageMargins& row : pages) {
+                const auto [low, high] = config_range(row.*slot, config_values);
+                amount(row.*edit, row.label, row.*slot, margins_help).width(shift_width).range(low, high);
+            }
         };
     };
     side_by_side({column("Abstand vom: Linken Seitenrand", &PageMargins::left_edit, &PageMargins::left),

@@ -11,6 +11,9 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <QtEndian>
+
+#include <cstdlib>
 
 namespace orv {
 namespace {
@@ -28,6 +31,32 @@ bool fits_start_screen(QSize tile) {
            tile.height() <= smallest_screen.height();
 }
 
+template <typename Number> qint64 number_at(const QByteArray& bytes, qsizetype offset) {
+    return bytes.size() < offset + qsizetype{sizeof(Number)}
+               ? 0
+               : qFromLittleEndian<Number>(bytes.data() + offset);
+}
+
+/// Whether the file reaches as far as its header says that its pixels do. A bitmap cut short would be
+/// drawn with its missing rows blank.
+bool holds_every_pixel(const QByteArray& bytes) {
+    constexpr qint64 core_header_size = 12;
+    constexpr qint64 uncompressed = 0;
+    constexpr qint64 bit_fields = 3;
+
+    const qint64 pixels_offset = number_at<quint32>(bytes, 10);
+    const bool is_core = number_at<quint32>(bytes, 14) == core_header_size;
+    const qint64 width = is_core ? number_at<quint16>(bytes, 18) : number_at<qint32>(bytes, 18);
+    const qint64 height = is_core ? number_at<quint16>(bytes, 20) : std::abs(number_at<qint32>(bytes, 22));
+    const qint64 bits_per_pixel = number_at<quint16>(bytes, is_core ? 24 : 28);
+    const qint64 compression = is_core ? uncompressed : number_at<quint32>(bytes, 30);
+    // Each row takes whole 32-bit words; a compressed bitmap gives its size itself.
+    const qint64 pixels_size = compression == uncompressed || compression == bit_fields
+                                   ? (width * bits_per_pixel + 31) / 32 * 4 * height
+                                   : number_at<quint32>(bytes, 34);
+    return pixels_offset + pixels_size <= bytes.size();
+}
+
 QPixmap load_bitmap(const QString& name) {
     QPixmap bitmap;
     run_guarded([&] {
@@ -37,7 +66,7 @@ QPixmap load_bitmap(const QString& name) {
         // Guessing the format would load every image plug-in of the desktop.
         reader.setAutoDetectImageFormat(false);
         // The header's size is checked first, so that no claimed size takes the memory for it.
-        if (fits_start_screen(reader.size()))
+        if (fits_start_screen(reader.size()) && holds_every_pixel(bytes))
             bitmap = QPixmap::fromImageReader(&reader);
         if (bitmap.isNull() || !fits_start_screen(bitmap.size()))
             throw Error("Die Datei " + program_file(name) + " enthält kein gültiges Bild");

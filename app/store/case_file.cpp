@@ -32,9 +32,9 @@ constexpr T date_texts[] = {
 /// What the reader would refuse is not written either: no file is saved that cannot be opened again.
 QByteArray encode_amount(double amount, std::size_t slot) {
     if (!(std::abs(amount) <= largest_amount)) {
-        throw Error(QString("Fall nicht gespeichert: Betrag %1 in Zeile %2 liegt außerhalb %3...%4")
-                        .arg(real_to_text(amount), QString::number(slot + 1), real_to_text(-largest_amount),
-                             real_to_text(largest_amount)));
+        throw Error(QString("Fall nicht gespeichert: Betrag %1 in Zeile %2 liegt außerhalb %3")
+                        .arg(real_to_text(amount), QString::number(slot + 1),
+                             range_text(-largest_amount, largest_amount)));
     }
     return real_to_text(amount).toLatin1();
 }
@@ -53,8 +53,12 @@ QString decode_text(QByteArray bytes) {
     return decode(bytes.left(case_text_length).replace('@', ' '), CodePage::oem);
 }
 
-std::optional<double> amount_in(const QByteArray& text) {
-    return parse_amount(QString::fromLatin1(text.trimmed()));
+std::optional<double> number_in(const QByteArray& text) {
+    return parse_real(QString::fromLatin1(text.trimmed()));
+}
+
+bool within_bound(double amount) {
+    return std::abs(amount) <= largest_amount;
 }
 
 /// The text with each control character written as its code, which a box neither hides nor ends at. A long
@@ -75,10 +79,14 @@ QString visible(const QString& text) {
     return shown;
 }
 
-Error conversion_error(const QString& path, const QString& unit, qsizetype index, const QByteArray& text) {
-    return Error(QString("Datei %1, %2 %3: \"%4\" enthält keine gültige Zahl")
+/// A line or token that holds no number, or one beyond what the calculation carries.
+Error bad_value(const QString& path, const QString& unit, qsizetype index, const QByteArray& text,
+                bool is_number) {
+    return Error(QString("Datei %1, %2 %3: \"%4\" %5")
                      .arg(shortened_path(path), unit, QString::number(index + 1),
-                          visible(decode(text.left(quoted_length + 1), CodePage::oem))));
+                          visible(decode(text.left(quoted_length + 1), CodePage::oem)),
+                          is_number ? "liegt außerhalb " + range_text(-largest_amount, largest_amount)
+                                    : "enthält keine gültige Zahl"));
 }
 
 /// The first line ends early, or at least before a third value.
@@ -102,10 +110,10 @@ CaseFile read_lines(const QByteArray& bytes, const QString& path) {
     for (qsizetype index = 0; index < std::min(lines.size(), value_lines); ++index) {
         const QByteArray& line = lines[index];
         const qsizetype blank = line.indexOf(' ');
-        const auto first = amount_in(line.left(blank));
-        const auto second = amount_in(line.mid(blank + 1));
-        if (blank < 0 || !first || !second)
-            throw conversion_error(path, "Zeile", index, line);
+        const auto first = number_in(line.left(blank));
+        const auto second = number_in(line.mid(blank + 1));
+        if (blank < 0 || !first || !second || !within_bound(*first) || !within_bound(*second))
+            throw bad_value(path, "Zeile", index, line, blank >= 0 && first && second);
         file.amounts << *first << *second;
     }
     for (const QByteArray& line : lines.mid(value_lines, text_count))
@@ -115,24 +123,27 @@ CaseFile read_lines(const QByteArray& bytes, const QString& path) {
     return file;
 }
 
+/// Every token that is written has its blank, so one without it was cut by the end of the file: it is not
+/// read, like a line without its end.
 CaseFile read_tokens(const QByteArray& bytes, const QString& path) {
     CaseFile file;
     qsizetype start = 0;
     for (qsizetype index = 0; index < value_tokens + text_count; ++index) {
         const qsizetype blank = bytes.indexOf(' ', start);
-        const qsizetype end = blank < 0 ? bytes.size() : blank;
-        if (end <= start) {
+        if (blank <= start) {
             file.breaks_off_after = index;
             break;
         }
-        const QByteArray token = bytes.sliced(start, end - start);
-        start = end + 1;
-        if (index >= value_tokens)
+        const QByteArray token = bytes.sliced(start, blank - start);
+        start = blank + 1;
+        if (index >= value_tokens) {
             file.texts << decode_text(token);
-        else if (const auto amount = amount_in(token))
-            file.amounts << *amount;
-        else
-            throw conversion_error(path, "Wert", index, token);
+            continue;
+        }
+        const auto amount = number_in(token);
+        if (!amount || !within_bound(*amount))
+            throw bad_value(path, "Wert", index, token, amount.has_value());
+        file.amounts << *amount;
     }
     return file;
 }

@@ -2,6 +2,7 @@
 
 #include "app/store/case_store.h"
 #include "app/store/number_text.h"
+#include "orvcalc/value_pair.h"
 #include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -9,8 +10,40 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cmath>
+
 namespace orv {
 namespace {
+
+constexpr ConfigRange percentage{0, 100};
+constexpr ConfigRange fraction{0, 1};
+constexpr ConfigRange left_margin_mm{-20, 20};
+constexpr ConfigRange form_shift_mm{-10, 10};
+
+struct BoundedValue {
+    C slot;
+    ConfigRange range;
+};
+
+constexpr BoundedValue bounded_values[] = {
+    {C::Kirchensteuer_satz, percentage},
+    {C::Pflegevers_satz, percentage},
+    {C::Arbeitslosenvers_satz_steuerjahr, percentage},
+    {C::Arbeitslosenvers_satz_folgejahr, percentage},
+    {C::Rentenvers_satz_steuerjahr, percentage},
+    {C::Rentenvers_satz_folgejahr, percentage},
+    {C::Soli_satz, percentage},
+    {C::Soli_satz_folgejahr, percentage},
+    {C::Linker_rand, left_margin_mm},
+    {C::Krankenkasse_satz, percentage},
+    {C::Kuerzung_satz_steuerjahr, fraction},
+    {C::Kuerzung_satz_folgejahr, fraction},
+    {C::Kuerzung_satz_ag_steuerjahr, fraction},
+    {C::Kuerzung_satz_ag_folgejahr, fraction},
+    {C::Vorsorgepauschale_satz_steuerjahr, fraction},
+    {C::Vorsorgepauschale_satz_folgejahr, fraction},
+};
 
 QString config_path() {
     return program_file("steuer.cnf");
@@ -30,15 +63,32 @@ QByteArray label_of(const QByteArray& line) {
 
 } // namespace
 
+ConfigRange config_range(C slot, const SlotArray<C, double>& values) {
+    if (slot >= C::Rand_links_mantel1 && slot <= C::Rand_oben_kinder2)
+        return form_shift_mm;
+    if (slot == C::Jahr_voreinstellung) {
+        const double year = std::trunc(values[C::Steuerjahr]);
+        return {year, year + 1};
+    }
+    const auto* bounded = std::ranges::find(bounded_values, slot, &BoundedValue::slot);
+    return bounded == std::end(bounded_values) ? ConfigRange{-largest_amount, largest_amount}
+                                               : bounded->range;
+}
+
 SlotArray<C, double> parse_config(const QByteArray& bytes) {
     SlotArray<C, double> values;
     std::size_t index = 0;
     for (const QByteArray& line : config_lines(bytes)) {
-        const auto value = parse_amount(QString::fromLatin1(line.mid(label_of(line).size()).trimmed()));
-        if (!value) {
-            throw Error(QString("Datei steuer.cnf, Zeile %1: \"%2\" enthält keine gültige Zahl")
-                            .arg(QString::number(index + 1), decode(line.left(80), CodePage::ansi)));
-        }
+        const auto value = parse_real(QString::fromLatin1(line.mid(label_of(line).size()).trimmed()));
+        const auto bad_line = [&](const QString& reason) {
+            return Error(QString("Datei steuer.cnf, Zeile %1: \"%2\" %3")
+                             .arg(QString::number(index + 1), decode(line.left(80), CodePage::ansi), reason));
+        };
+        if (!value)
+            throw bad_line("enthält keine gültige Zahl");
+        const auto [low, high] = config_range(static_cast<C>(index), values);
+        if (!(low <= *value && *value <= high))
+            throw bad_line("liegt außerhalb " + range_text(low, high));
         values.cells[index++] = *value;
     }
     return values;

@@ -1,7 +1,5 @@
 #include "app/store/number_text.h"
 
-#include "orvcalc/value_pair.h"
-
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -49,11 +47,8 @@ std::optional<double> parse_real(QStringView text) {
     return number;
 }
 
-std::optional<double> parse_amount(QStringView text) {
-    const auto number = parse_real(text);
-    if (!number || std::abs(*number) > largest_amount)
-        return std::nullopt;
-    return number;
+QString range_text(double low, double high) {
+    return real_to_text(low) + "..." + real_to_text(high);
 }
 
 double text_to_real(QStringView text) {

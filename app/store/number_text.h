@@ -17,8 +17,8 @@ QString real_to_text(double amount);
 /// The number, if the whole text is one: a sign, digits, a point and an exponent, and finite.
 std::optional<double> parse_real(QStringView text);
 
-/// The number, if the whole text is one and the calculation can carry it.
-std::optional<double> parse_amount(QStringView text);
+/// "low...high", as messages name a range.
+QString range_text(double low, double high);
 
 /// As fields read an amount: what is no number counts as 0.
 double text_to_real(QStringView text);

@@ -279,6 +279,41 @@ TEST_F(Cases, ABrokenCaseOfThePreviousYearIsNotConverted) {
     expect_still_unsaved();
 }
 
+TEST_F(Cases, AConversionThatCannotBeWrittenLeavesTheCaseThatWasOpen) {
+    person_results[wife][S::Eink_gewerbebetrieb] = 425;
+    // The rental value becomes 2000000 / 100 × (2000000 × 1.4 %) = 560000000 in line 115.
+    StoredCase huge = typed_case;
+    for (PersonValues& person : huge.values)
+        person[P::Vorjahr_einheitswert] = person[P::Vorjahr_eigennutzung_prozent] = 2000000;
+    will_choose_file(file("huge.s95", format_case_file(huge)));
+    EXPECT_FALSE(filekopieren());
+    EXPECT_THAT(messages(),
+                ElementsAre("Fall nicht gespeichert: Betrag 560000000 in Zeile 115 liegt außerhalb "
+                            "-2000000...2000000"));
+    EXPECT_FALSE(QFile::exists(temp_path("huge.s96")));
+
+    const QString taken = file("fall.s96", "alt");
+    const QString old_case = file("fall.s95", format_case_file(typed_case));
+    will_choose_file(old_case);
+    will_answer(QMessageBox::No);
+    will_handle({}, [](QWidget& dialog) { press(dialog, Qt::Key_Escape); });
+    EXPECT_FALSE(filekopieren());
+    EXPECT_THAT(messages(), ElementsAre(overwrite_question(taken)));
+
+    will_choose_file(old_case);
+    will_answer(QMessageBox::Yes);
+    {
+        const FullDisk full(100);
+        EXPECT_FALSE(filekopieren());
+    }
+    EXPECT_THAT(messages(),
+                ElementsAre(overwrite_question(taken), "Kann in Datei " + taken + " nicht schreiben"));
+
+    EXPECT_EQ(read_file(taken), "alt");
+    expect_still_unsaved();
+    EXPECT_EQ(person_results[wife][S::Eink_gewerbebetrieb], 425);
+}
+
 TEST_F(Cases, AFileDialogTellsATypeByTheNameAlone) {
     // Learning the type from the content means reading the file, and some never answer.
     file("bericht.s96", "%PDF-1.4\n");

@@ -340,7 +340,7 @@ TEST_F(MainWindow, EachCommandOpensItsDialogOverTheShadedBackground) {
 }
 
 // The delivered tiles are 128 by 96: nine columns of them fit 1280 points.
-TEST_F(MainWindow, ATileTooLargeForTheStartScreenIsReportedAndNeverWidensTheWindow) {
+TEST_F(MainWindow, ATileTooLargeOrCutShortIsReportedAndNeverWidensTheWindow) {
     const QString path = temp_path("paragr2.BMP");
     const QByteArray delivered = read_file(path);
     const auto claiming_width = [&](qint32 width) {
@@ -359,8 +359,17 @@ TEST_F(MainWindow, ATileTooLargeForTheStartScreenIsReportedAndNeverWidensTheWind
         QByteArray bytes;
         QStringList messages;
     } tiles[] = {
-        {claiming_width(20000), {refusal}}, {claiming_width(143), {refusal}}, {drawn(143, 96), {refusal}},
-        {drawn(20000, 8), {refusal}},       {drawn(128, 721), {refusal}},     {drawn(142, 720), {}},
+        {claiming_width(20000), {refusal}},
+        {claiming_width(143), {refusal}},
+        {drawn(143, 96), {refusal}},
+        {drawn(20000, 8), {refusal}},
+        {drawn(128, 721), {refusal}},
+        {drawn(142, 720), {}},
+        // Cut short, in its pixels or in its palette.
+        {delivered.first(1000), {refusal}},
+        {delivered.chopped(1), {refusal}},
+        {delivered.first(100), {refusal}},
+        {drawn(142, 720).chopped(4), {refusal}},
     };
     for (const auto& tile : tiles) {
         SCOPED_TRACE(tile.bytes.size());

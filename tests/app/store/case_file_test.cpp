@@ -78,7 +78,7 @@ TEST(CaseFile, TheLargestThatIsWrittenIsWithinTheBoundOfACase) {
 
 TEST(CaseFile, ReadsTheOlderTokenFormat) {
     const QByteArray texts = "M\x81ller@Hans 010170 _ " + QByteArray(40, 'x') + ' ';
-    const QByteArray bytes = counting_tokens(1320) + texts + counting_tokens(72) + "last";
+    const QByteArray bytes = counting_tokens(1320) + texts + counting_tokens(72) + "last ";
     const StoredCase stored = read(bytes);
 
     EXPECT_EQ(stored.values[taxpayer][P::Gewerbe_gewinn], 140);
@@ -107,6 +107,7 @@ TEST(CaseFile, AShortFileIsCountedAndFilledUpWithDefaults) {
         {counting_tokens(700), 700, 350},
         {counting_tokens(100) + ' ' + counting_tokens(1297), 100, 50},
         {counting_tokens(1396), 1396, 660},
+        {counting_tokens(140) + "2000", 140, 70},
         {QByteArray("1 ").repeated(40), 40, 20},
     };
     for (const auto& file : files) {
@@ -118,6 +119,29 @@ TEST(CaseFile, AShortFileIsCountedAndFilledUpWithDefaults) {
         EXPECT_EQ(stored.texts[T::Salter_ef], "Vorgabe");
     }
     EXPECT_FALSE(parse_case_file(line.repeated(16).chopped(1), {}));
+}
+
+TEST(CaseFile, ATokenCutOffByTheEndOfTheFileIsNotRead) {
+    QByteArray bytes;
+    for (int token = 0; token < 1320; ++token)
+        bytes += QByteArray::number(1000000 + token) + ' ';
+    for (int text = 0; text < 77; ++text)
+        bytes += "Text@" + QByteArray::number(text) + ' ';
+
+    for (qsizetype cut = 80; cut < bytes.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        const qsizetype whole_tokens = bytes.first(cut).count(' ');
+        const auto file = parse_case_file(bytes.first(cut), {});
+        ASSERT_EQ(file->breaks_off_after, whole_tokens);
+        ASSERT_EQ(file->amounts.size(), std::min<qsizetype>(whole_tokens, 1320));
+        for (qsizetype index = 0; index < file->amounts.size(); ++index)
+            ASSERT_EQ(file->amounts[index], 1000000 + index);
+        ASSERT_EQ(file->texts.size(), std::max<qsizetype>(whole_tokens - 1320, 0));
+        if (!file->texts.isEmpty()) {
+            ASSERT_EQ(file->texts.last(), "Text " + QString::number(file->texts.size() - 1));
+        }
+    }
+    EXPECT_FALSE(parse_case_file(bytes, {})->breaks_off_after);
 }
 
 TEST(CaseFile, ACutInTheTextsIsCountedAndTheTextsFromItKeepTheirDefaults) {
@@ -148,13 +172,14 @@ TEST(CaseFile, ACutInTheTextsIsCountedAndTheTextsFromItKeepTheirDefaults) {
 // The calculation carries no more than two million of either sign.
 TEST(CaseFile, AnAmountBeyondTheBoundIsABadLineAndIsNeverWritten) {
     const QByteArray lines = QByteArray("0 0\r\n").repeated(20);
-    for (const char* beyond : {"1000000000000000 0", "0 1e308", "2000000.01 0", "0 -2000001"}) {
+    for (const char* beyond : {"1000000000000000 0", "0 1e308", "2000000.01 0", "0 -2000001", "9999999 0"}) {
         EXPECT_THAT([&] { read(lines + beyond + "\r\n" + lines); },
                     ThrowsMessage<Error>(StrEq("Datei fall.s96, Zeile 21: \"" + std::string(beyond) +
-                                               "\" enthält keine gültige Zahl")));
+                                               "\" liegt außerhalb -2000000...2000000")));
     }
     EXPECT_THAT([] { read(counting_tokens(50) + "-2147483648 1 "); },
-                ThrowsMessage<Error>(HasSubstr("Wert 51: \"-2147483648\"")));
+                ThrowsMessage<Error>(StrEq("Datei fall.s96, Wert 51: \"-2147483648\" liegt außerhalb "
+                                           "-2000000...2000000")));
     EXPECT_EQ(read(lines + "2000000 -2000000\r\n" + lines).values[wife].cells[20], -2000000);
 
     StoredCase stored;
