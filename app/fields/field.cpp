@@ -179,12 +179,13 @@ void ResultField::blank() {
     fill([this] { edit_.clear(); });
 }
 
+bool ResultField::beyond_bound() const {
+    return !(std::abs(figure_) <= largest_amount);
+}
+
 void ResultField::show(double amount) {
     figure_ = amount;
-    if (std::abs(amount) <= largest_amount)
-        NumberField::show(amount);
-    else
-        edit_.clear();
+    NumberField::show(amount);
 }
 
 CheckField::CheckField(QAbstractButton& box, AmountSlot slot) : AmountField(box, slot), box_(box) {

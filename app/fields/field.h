@@ -158,8 +158,7 @@ protected:
     Edit& edit_;
 };
 
-/// An amount that is only shown: it is neither read back nor stored. A figure beyond what the
-/// calculation carries is left blank.
+/// An amount that is only shown: it is neither read back nor stored.
 class ResultField : public NumberField {
 public:
     ResultField(Edit& number_edit, AmountSlot slot);
@@ -170,6 +169,7 @@ public:
 
     /// Shows no figure, until the next one.
     void blank();
+    bool beyond_bound() const;
 
 private:
     void show(double amount) override;

@@ -251,8 +251,11 @@ void Form::put_all() {
 
 void Form::show_results() {
     for (const auto& each : fields_) {
-        if (dynamic_cast<ResultField*>(each.get()))
-            each->reload();
+        if (auto* shown = dynamic_cast<ResultField*>(each.get())) {
+            shown->reload();
+            if (sums_ && shown->beyond_bound())
+                shown->blank();
+        }
     }
 }
 

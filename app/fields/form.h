@@ -89,7 +89,8 @@ protected:
     void write_all();
     void read_all();
     void put_all();
-    /// Shows in every `result` what its slot holds now.
+    /// Shows in every `result` what its slot holds now. A dialog with live sums leaves a figure blank that
+    /// lies beyond what the calculation carries.
     void show_results();
     /// Leaves every `result` blank.
     void blank_results();
