@@ -20,6 +20,22 @@ enter() {
     press Return
 }
 
+# From the § 10e amount of the property dialog: the purchase prices 300000 and 100000, with OK in the
+# depreciation dialog and the § 10e dialog.
+enter_prices() {
+    press F2
+    in_window "$deduction"
+    press Return Return # the interest before and after moving in
+    press F2
+    in_window 'AfA insgesamt'
+    enter 300000
+    enter 100000
+    press alt+o
+    in_window "$deduction"
+    press alt+o
+    in_window "$property"
+}
+
 open_desktop
 cp -r "$programs" "$HOME/Orvanta"
 start de_DE.UTF-8 "$HOME/Orvanta/ORVMAIN"
@@ -34,17 +50,8 @@ in_window "$property"
 
 # The purchase prices for § 10e of a home bought in 1996, typed over the new case's date, then Abbruch.
 enter 010396
-press Return F2 # past the two-years mark
-in_window "$deduction"
-press Return Return # the interest before and after moving in
-press F2
-in_window 'AfA insgesamt'
-enter 300000
-enter 100000
-press alt+o
-in_window "$deduction"
-press alt+o
-in_window "$property"
+press Return # past the two-years mark
+enter_prices
 press alt+a
 in_window "$form"
 
@@ -66,17 +73,7 @@ in_window "$form"
 press F2
 in_window "$property"
 press Return Return
-press F2
-in_window "$deduction"
-press Return Return # the interest before and after moving in
-press F2
-in_window 'AfA insgesamt'
-enter 300000
-enter 100000
-press alt+o
-in_window "$deduction"
-press alt+o
-in_window "$property"
+enter_prices
 
 for key in alt+a Escape alt+F4; do
     press "$key"

@@ -41,6 +41,18 @@ protected:
         will_enter(window, {{name, text}}, button);
     }
 
+    /// In the next § 10e dialog, the user may type the interest after moving in, then gives the purchase
+    /// prices 300000 and 100000 with OK in the depreciation dialog, and leaves by the button.
+    void will_enter_prices(const QString& button, const QString& interest_after = {}) {
+        will_handle("TBtnBottomDlg14", [=, this](QWidget& deduction) {
+            if (!interest_after.isEmpty())
+                enter(deduction, "Fedit2", interest_after);
+            will_enter("TForm20", {{"Edit1", "300000"}, {"Edit2", "100000"}}, "BitBtn1");
+            click(deduction, "Button1");
+            click(deduction, button);
+        });
+    }
+
     const QString page_titles[3] = {"Selbstgen.Wohnimmob.", "Vermietete Immob. 1", "Vermietete Immob. 2"};
     const QString no_date = "\"31.02.96\" ist kein gültiges Datum";
     const QString either_or =
@@ -118,13 +130,6 @@ TEST_F(Property, TheDateAndTheTwoYearsBoxReachEverySubDialogBeforeTheyAreStored)
 }
 
 TEST_F(Property, TheDeductionShownAndStoredIsTheOneThatTheReportTakes) {
-    const auto prices_then = [this](const QString& way_out) {
-        will_handle("TBtnBottomDlg14", [=, this](QWidget& deduction) {
-            will_enter("TForm20", {{"Edit1", "300000"}, {"Edit2", "100000"}}, "BitBtn1");
-            click(deduction, "Button1");
-            click(deduction, way_out);
-        });
-    };
     case_texts[T::Awohnherstellungsdatum] = "01.11.95";
     {
         // Only the deduction's own OK marks the home as self-used, without which nothing of it counts.
@@ -132,7 +137,7 @@ TEST_F(Property, TheDeductionShownAndStoredIsTheOneThatTheReportTakes) {
         open(dialog);
         will_enter("TBtnBottomDlg13", {{"Fedit1", "300000"}, {"Fedit4", "30000"}}, "OKBtn");
         click(dialog, "Button2");
-        prices_then("CancelBtn");
+        will_enter_prices("CancelBtn");
         click(dialog, "Button1");
         EXPECT_EQ(text_of(dialog, "Fedit3"), "0");
         click(dialog, "BitBtn1");
@@ -148,7 +153,7 @@ TEST_F(Property, TheDeductionShownAndStoredIsTheOneThatTheReportTakes) {
     {
         TForm19 dialog(nullptr);
         open(dialog);
-        prices_then("OKBtn");
+        will_enter_prices("OKBtn");
         click(dialog, "Button1");
         // § 10e EStG: 6 % of the building and half the land is 21000 DM, but a home bought from 1994 on
         // later than two years after it was built earns 9000 DM at most.
@@ -211,11 +216,7 @@ TEST_F(Property, AbbruchLeavesTheCaseAsItWasAndTakesBackWhatTheSubDialogsStored)
         open(dialog);
         EXPECT_EQ(text_of(dialog, "MaskEdit1"), "21.04.93");
         type(dialog, "010396");
-        will_handle("TBtnBottomDlg14", [this](QWidget& deduction) {
-            will_enter("TForm20", {{"Edit1", "300000"}, {"Edit2", "100000"}}, "BitBtn1");
-            click(deduction, "Button1");
-            click(deduction, "OKBtn");
-        });
+        will_enter_prices("OKBtn");
         click(dialog, "Button1");
         // § 10e Abs. 1 EStG: (300000 + 100000 / 2) x 6 % = 21000, at most 9000 for a home bought from
         // 1994 on that was not new.
@@ -248,12 +249,7 @@ TEST_F(Property, TheLawChangesOnTheSameDaysInTheDialogAsInTheReport) {
         TForm19 dialog(nullptr);
         open(dialog);
         type(dialog, date);
-        will_handle("TBtnBottomDlg14", [this](QWidget& details) {
-            enter(details, "Fedit2", "15000");
-            will_enter("TForm20", {{"Edit1", "300000"}, {"Edit2", "100000"}}, "BitBtn1");
-            click(details, "Button1");
-            click(details, "OKBtn");
-        });
+        will_enter_prices("OKBtn", "15000");
         click(dialog, "Button1");
         EXPECT_EQ(text_of(dialog, "Fedit3"), deduction);
         click(dialog, "BitBtn1");
@@ -317,11 +313,7 @@ TEST_F(Property, BothSubsidiesAreJudgedAsTheCalculationTakesThemThroughToTheRepo
         open(dialog);
         type(dialog, "010396");
         click(dialog, "CheckBox1");
-        will_handle("TBtnBottomDlg14", [this](QWidget& deduction) {
-            will_enter("TForm20", {{"Edit1", "300000"}, {"Edit2", "100000"}}, "BitBtn1");
-            click(deduction, "Button1");
-            click(deduction, "OKBtn");
-        });
+        will_enter_prices("OKBtn");
         click(dialog, "Button1");
         // § 10e EStG: 6 % of the building and half the land, 19800 DM at most.
         EXPECT_EQ(text_of(dialog, "Fedit3"), "19800");
