@@ -169,6 +169,7 @@ public:
 
     /// Shows no figure, until the next one.
     void blank();
+    /// Whether the figure lies beyond what the calculation carries.
     bool beyond_bound() const;
 
 private:
