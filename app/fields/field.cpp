@@ -25,6 +25,7 @@ Field& Field::check(std::function<bool(Field&)> accepts) {
 }
 
 Field& Field::range(double low, double high) {
+    range_ = {low, high};
     return check([low, high](Field& field) { return check_bereich(field, low, high); });
 }
 
@@ -79,7 +80,9 @@ bool Field::may_be_left() {
     return (!check_ || check_(*this)) && (!checks_amount() || check_betrag(*this));
 }
 
-bool Field::beyond_bound() const {
+bool Field::holds_refused_amount() const {
+    if (range_ && !(value() >= range_->first && value() <= range_->second))
+        return true;
     return checks_amount() && !(std::abs(value()) <= largest_amount);
 }
 
@@ -166,6 +169,23 @@ void NumberField::show(double amount) {
 ResultField::ResultField(Edit& number_edit, AmountSlot slot) : NumberField(number_edit, slot) {
     number_edit.make_read_only();
     number_edit.setFocusPolicy(Qt::ClickFocus);
+}
+
+double ResultField::value() const {
+    return text_to_real(real_to_text(figure_));
+}
+
+void ResultField::blank() {
+    fill([this] { edit_.clear(); });
+}
+
+bool ResultField::beyond_bound() const {
+    return !(std::abs(figure_) <= largest_amount);
+}
+
+void ResultField::show(double amount) {
+    figure_ = amount;
+    NumberField::show(amount);
 }
 
 CheckField::CheckField(QAbstractButton& box, AmountSlot slot) : AmountField(box, slot), box_(box) {

@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -85,8 +87,9 @@ public:
 
     bool has_check() const { return check_ || checks_amount(); }
     bool may_be_left();
-    /// Holds a typed amount that the calculation cannot carry, and that leaving will refuse.
-    bool beyond_bound() const;
+    /// Holds a typed amount that leaving will refuse: one outside the field's range, or beyond what the
+    /// calculation can carry.
+    bool holds_refused_amount() const;
 
     bool takes_f2() const { return static_cast<bool>(f2_); }
     void press_f2();
@@ -110,6 +113,7 @@ private:
     QWidget& control_;
     QBoxLayout* cell_ = nullptr;
     std::function<bool(Field&)> check_;
+    std::optional<std::pair<double, double>> range_;
     Action f2_;
     Action own_change_;
     Action form_change_;
@@ -149,8 +153,6 @@ public:
 
 protected:
     bool checks_amount() const override;
-
-private:
     void show(double amount) override;
 
     Edit& edit_;
@@ -162,6 +164,18 @@ public:
     ResultField(Edit& number_edit, AmountSlot slot);
     void read() override {}
     void put() override {}
+    /// The figure as shown, or as it would be shown if it were not left blank.
+    double value() const override;
+
+    /// Shows no figure, until the next one.
+    void blank();
+    /// Whether the figure lies beyond what the calculation carries.
+    bool beyond_bound() const;
+
+private:
+    void show(double amount) override;
+
+    double figure_ = 0;
 };
 
 /// A flag: ticked exactly when the amount is 1.

@@ -1,6 +1,7 @@
 #include "app/fields/form.h"
 
 #include "app/fields/edits.h"
+#include "platform/error.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -249,8 +251,11 @@ void Form::put_all() {
 
 void Form::show_results() {
     for (const auto& each : fields_) {
-        if (dynamic_cast<ResultField*>(each.get()))
-            each->reload();
+        if (auto* shown = dynamic_cast<ResultField*>(each.get())) {
+            shown->reload();
+            if (sums_ && shown->beyond_bound())
+                shown->blank();
+        }
     }
 }
 
@@ -290,12 +295,32 @@ void Form::recalculate_with(Action sums) {
     sums_ = std::move(sums);
 }
 
+void Form::blank_results() {
+    for (const auto& each : fields_) {
+        if (auto* shown = dynamic_cast<ResultField*>(each.get()))
+            shown->blank();
+    }
+}
+
+// No figure is shown that was worked out from an amount that is to be refused, or by a calculation that
+// refused the amounts. Such a refusal is said once, not again at every key while the results stay blank.
 void Form::recalculate() {
-    // Such an amount would pass the library's range; the sums wait until it is mended.
-    if (!sums_ || std::ranges::any_of(fields_, [](const auto& field) { return field->beyond_bound(); }))
+    if (!sums_)
         return;
+    if (std::ranges::any_of(fields_, [](const auto& field) { return field->holds_refused_amount(); })) {
+        blank_results();
+        return;
+    }
     read_all();
-    sums_();
+    try {
+        sums_();
+    } catch (const Error&) {
+        blank_results();
+        if (!std::exchange(sums_refused_, true))
+            throw;
+        return;
+    }
+    sums_refused_ = false;
     show_results();
 }
 

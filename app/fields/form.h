@@ -89,8 +89,11 @@ protected:
     void write_all();
     void read_all();
     void put_all();
-    /// Shows in every `result` what its slot holds now.
+    /// Shows in every `result` what its slot holds now. A dialog with live sums leaves a figure blank that
+    /// lies beyond what the calculation carries.
     void show_results();
+    /// Leaves every `result` blank.
+    void blank_results();
 
     /// The working value of the field that is tied to the slot.
     double& working(AmountSlot slot);
@@ -131,6 +134,7 @@ private:
     std::map<const Grid*, Notebook*> notebook_of_;
     bool pages_line_up_ = false;
     Action sums_;
+    bool sums_refused_ = false;
 };
 
 } // namespace orv

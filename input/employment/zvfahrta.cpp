@@ -35,6 +35,9 @@ constexpr double percentage_raised_if_walking_impaired = 50;
 /// The raised rates are paid per km driven, there and back.
 constexpr double ways_per_day = 2;
 
+/// Days in a leap year.
+constexpr double most_working_days = 366;
+
 constexpr int edits_per_route = 5;
 constexpr int number_plate_width = 12;
 
@@ -77,7 +80,7 @@ void TForm7::route_page(int index) {
     const auto edit = [index](int row) { return "Edit" + QString::number(index * edits_per_route + row); };
     code_list("ComboBox" + QString::number(index + 1), "Ihr Fahrzeug", route.vehicle, Help{61},
               {"Auto", "Krad/Motorroller", "Moped/Mofa", "Fahrrad"}, first_vehicle);
-    amount(edit(1), "Anzahl Arbeitstage", route.days, Help{62});
+    amount(edit(1), "Anzahl Arbeitstage", route.days, Help{62}).range(0, most_working_days);
     amount(edit(2), "Entfernungskilometer", route.km, Help{63});
     description(edit(3), "Arbeitstätte", {route.workplace_of_taxpayer, route.workplace_of_wife});
     running_total(edit(4), "Fahrtkosten", route.cost, Help{66});

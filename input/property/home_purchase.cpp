@@ -11,8 +11,8 @@ namespace {
 const std::map<P, QDate> first_day_of_flag = {
     {P::Nach_81_selber, QDate(1981, 9, 28)}, {P::Wohnung_nach_87, QDate(1987, 1, 1)},
     {P::Obj_nach_89, QDate(1990, 1, 1)},     {P::Obj_nach_90, QDate(1991, 1, 1)},
-    {P::Obj_nach_91, QDate(1991, 10, 1)},    {P::Obj_nach_93, QDate(1993, 12, 31)},
-    {P::Obj_nach_95, QDate(1994, 12, 31)},
+    {P::Obj_nach_91, QDate(1991, 10, 1)},    {P::Obj_nach_93, QDate(1994, 1, 1)},
+    {P::Obj_nach_95, QDate(1995, 1, 1)},
 };
 
 const QDate first_day_of_eigenheimzulage(1995, 10, 26);

@@ -14,6 +14,9 @@
 namespace orv {
 namespace {
 
+constexpr char either_or_message[] =
+    "Bitte entweder Daten für Sonderausgaben oder für Eigenheimzulage eingeben - beides geht nicht";
+
 constexpr double flat_rate_per_square_metre = 42;
 constexpr double max_vorkosten = 26000;
 
@@ -143,12 +146,6 @@ HomePurchase TForm19::purchase() const {
     return {field("MaskEdit1").text(), field("CheckBox1").value() == 1};
 }
 
-/// The date and the two-years mark as the case holds them, which Abbruch leaves as they are.
-HomePurchase TForm19::stored_purchase() const {
-    const T date_slot = current_person == wife ? T::Bwohnherstellungsdatum : T::Awohnherstellungsdatum;
-    return {case_texts[date_slot], current_values()[P::Innerh_2_jahre] == 1};
-}
-
 bool TForm19::accept_date(Field& entered) {
     if (!check_datum(entered))
         return false;
@@ -192,22 +189,25 @@ bool TForm19::check_either_or(const PersonValues& values, const HomePurchase& pu
     bausa_ergebnis_ = deduction;
     eigenheim_summe_ = allowance;
     show_results();
-    return refuse(
-        "Bitte entweder Daten für Sonderausgaben oder für Eigenheimzulage eingeben - beides geht nicht");
+    return refuse(either_or_message);
 }
 
-// Abbruch and the close box store nothing, so a case that held both subsidies already may keep them,
-// unless the user has changed something here or in a sub-dialog. What the sub-dialogs stored stays, and
-// it is judged with the date that the case keeps.
+// Abbruch and the close box leave the case as it was when the dialog opened, and take back what the
+// sub-dialogs stored too. While the dialog shows both subsidies they are refused all the same, unless
+// nothing has changed: a case may have held both already.
 bool TForm19::discard() {
     const bool unchanged = working_values() == opened_values_ && purchase().date_text == opened_date_;
-    return unchanged || check_either_or(current_values(), stored_purchase());
+    if (!unchanged && eigenheim_summe_ > 0 && bausa_ergebnis_ != 0)
+        return refuse(either_or_message);
+    person_values = opened_case_;
+    return true;
 }
 
 void TForm19::opened() {
     bausa_ergebnis_ = current_values()[P::Absonderausg_7b_10e];
     eigenheim_summe_ = current_values().sum(P::Ezulage, P::Kizulage);
     InputDialog::opened();
+    opened_case_ = person_values;
     opened_values_ = working_values();
     opened_date_ = purchase().date_text;
     // A date field that refuses to be left would bar the way to the other pages.

@@ -27,7 +27,6 @@ private:
     void own_home_page();
     void rental_page(std::size_t property);
     HomePurchase purchase() const;
-    HomePurchase stored_purchase() const;
     bool accept_date(Field& entered);
     void report_invalid_date() const;
     void recalc_afa_ezul();
@@ -42,6 +41,7 @@ private:
     double bausa_ergebnis_ = 0;
     double eigenheim_summe_ = 0;
     std::array<RentalSums, 2> rental_sums_;
+    std::array<PersonValues, 2> opened_case_;
     PersonValues opened_values_;
     QString opened_date_;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The property dialog by real keys on a real desktop: while the calculation would take both home
-# subsidies, no way out closes it, neither Abbruch, Esc nor the window manager's close; once the allowance
-# is cleared it closes, and the report deducts the § 10e amount alone.
+# The property dialog by real keys on a real desktop. Abbruch takes back what its sub-dialogs stored. While
+# it shows both home subsidies, no way out closes it, neither Abbruch, Esc nor the window manager's close;
+# once the allowance is cleared it closes, and leaves the case as it was when it opened.
 # Usage: either_or.sh PROGRAM_DIR LOCALE_DIR
 set -euo pipefail
 readonly programs=$1 locales=$2
@@ -20,6 +20,22 @@ enter() {
     press Return
 }
 
+# From the § 10e amount of the property dialog: the purchase prices 300000 and 100000, with OK in the
+# depreciation dialog and the § 10e dialog.
+enter_prices() {
+    press F2
+    in_window "$deduction"
+    press Return Return # the interest before and after moving in
+    press F2
+    in_window 'AfA insgesamt'
+    enter 300000
+    enter 100000
+    press alt+o
+    in_window "$deduction"
+    press alt+o
+    in_window "$property"
+}
+
 open_desktop
 cp -r "$programs" "$HOME/Orvanta"
 start de_DE.UTF-8 "$HOME/Orvanta/ORVMAIN"
@@ -32,7 +48,16 @@ press --repeat 10 Return
 press F2
 in_window "$property"
 
-# The allowance alone: a home bought in 1996, for 300000 with Vorkosten of 30000.
+# The purchase prices for § 10e of a home bought in 1996, typed over the new case's date, then Abbruch.
+enter 010396
+press Return # past the two-years mark
+enter_prices
+press alt+a
+in_window "$form"
+
+# The allowance alone, with nothing left of those prices: the same home, for 300000 with Vorkosten of 30000.
+press F2
+in_window "$property"
 enter 010396
 press Return Return # the two-years mark, the § 10e amount
 press F2
@@ -48,17 +73,7 @@ in_window "$form"
 press F2
 in_window "$property"
 press Return Return
-press F2
-in_window "$deduction"
-press Return Return # the interest before and after moving in
-press F2
-in_window 'AfA insgesamt'
-enter 300000
-enter 100000
-press alt+o
-in_window "$deduction"
-press alt+o
-in_window "$property"
+enter_prices
 
 for key in alt+a Escape alt+F4; do
     press "$key"
@@ -87,11 +102,10 @@ enter haus
 in_window "$main_window"
 await 'the report haus.aus' test -s "$HOME/Orvanta/haus.aus"
 
-# § 10e EStG: 6 % of the building and half the land, (300000 + 50000) x 6 % = 21000, but at most 9000
-# for a home that was not new. The Vorkosten of the allowance are gone with it.
+# The allowance as it was stored: § 10i EStG takes Vorkosten up to 22500. Nothing of § 10e stayed.
 report=$(tr -d '\r' <"$HOME/Orvanta/haus.aus" | sed -E 's/ +/ /g; s/^ | $//g')
-grep -qFx -- '-Sonderausgaben 10e EstG 9000 0' <<<"$report" || fail "no § 10e deduction of 9000:"$'\n'"$report"
-! grep -qF 'Vorkosten bei Eigenheimzulage' <<<"$report" || fail "the allowance's Vorkosten stayed:"$'\n'"$report"
+grep -qFx -- '-Vorkosten bei Eigenheimzulage 22500 0' <<<"$report" || fail "no Vorkosten of 22500:"$'\n'"$report"
+! grep -qF -- '-Sonderausgaben 10e EstG' <<<"$report" || fail "a § 10e deduction stayed:"$'\n'"$report"
 press alt+a Up Return # Genug gesehen
 in_window "$box"      # Fall geändert- Abspeichern?
 press alt+n

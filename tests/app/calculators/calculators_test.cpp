@@ -117,6 +117,34 @@ TEST_F(WageDeductions, ResultsFollowTheKeysAndTheJournalRecordsThem) {
     EXPECT_EQ(read_file(journal), QByteArray(block + block));
 }
 
+TEST_F(WageDeductions, NoResultIsShownOfARefusedRateOrBeyondTheBound) {
+    const char* const results[] = {"Fedit7",  "Fedit8",  "Fedit9",  "Fedit10", "Fedit11", "Fedit12",
+                                   "Fedit13", "Fedit14", "Fedit15", "Fedit16", "Fedit5"};
+    enter_pay();
+    enter(dialog, "Fedit6", "2000000");
+    for (const char* result : results)
+        EXPECT_EQ(text_of(dialog, result), "") << result;
+    EXPECT_EQ(messages(), QStringList{});
+    press(dialog, Qt::Key_Return);
+    EXPECT_EQ(messages(), QStringList{"Bitte Wert im Bereich 0...100 eingeben"});
+    type(dialog, "13.4");
+    // 6.7 % of 5000 DM, and what is left of the pay
+    expect_shown(dialog, {{"Fedit10", "335"}, {"Fedit8", "2776.95"}});
+
+    // Each amount lies within the bound, but some results do not.
+    for (const char* input : {"Fedit1", "Fedit2", "Fedit3"})
+        enter(dialog, input, "-2000000");
+    enter(dialog, "Fedit4", "2000000");
+    click(dialog, "CheckBox1");
+    for (const char* result : results) {
+        const QString shown = text_of(dialog, result);
+        EXPECT_TRUE(shown.isEmpty() || std::abs(shown.toDouble()) <= 2000000)
+            << result << ' ' << shown.toStdString();
+    }
+    EXPECT_EQ(text_of(dialog, "Fedit8"), "");
+    EXPECT_EQ(messages(), QStringList{});
+}
+
 TEST_F(WageDeductions, TheJournalNamesOnlyTheCircumstancesThatApply) {
     enter(dialog, "ComboBox2", "2");
     enter(dialog, "Fedit3", "300");

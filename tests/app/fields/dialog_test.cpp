@@ -1,7 +1,6 @@
 #include "app/fields/dialog.h"
 
 #include "app/fields/field_checks.h"
-#include "app/store/number_text.h"
 #include "platform/error.h"
 #include "tests/support/case_test.h"
 
@@ -30,12 +29,18 @@ public:
             date("Date", "Datum", T::Kind1_gebdat, Help{5}).check(check_datum_opt);
             number_list("Months", "Monate", P::Kirche_monate, Help{194}, numbers(0, 12));
         });
-        recalculate_with([this] { doubled_ = 2 * working_values()[P::Gewerbe_gewinn]; });
+        recalculate_with([this] {
+            if (refuses)
+                throw Error("Die Berechnung kann diesen Fall nicht tragen");
+            doubled_ = 2 * working_values()[P::Gewerbe_gewinn];
+        });
         standard_buttons();
         hint_line("Hint");
     }
 
     Action sub_dialog = [] { current_values()[P::Dienstreisen] = 1234.567; };
+    /// Makes the live sum fail as a calculation does that cannot carry the amounts.
+    bool refuses = false;
 
 private:
     double doubled_ = 0;
@@ -137,7 +142,7 @@ TEST_F(DialogBase, AnAmountBeyondWhatTheCalculationCarriesIsRefusedWhereItIsType
         EXPECT_EQ(messages(), QStringList{bound_message});
         EXPECT_EQ(focus_of(dialog), "Amount");
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_LE(std::abs(text_to_real(text_of(dialog, "Double"))), 4000000) << "the live sum waits";
+        EXPECT_EQ(text_of(dialog, "Double"), "") << "the live sum waits";
     }
     enter(dialog, "Amount", "2000000");
     enter(dialog, "Percent", "1000000000");
@@ -145,15 +150,38 @@ TEST_F(DialogBase, AnAmountBeyondWhatTheCalculationCarriesIsRefusedWhereItIsType
     EXPECT_EQ(messages(), QStringList{range_message}) << "a field's own range comes first";
     EXPECT_EQ(focus_of(dialog), "Percent");
 
-    // A total that is only shown may be larger.
+    // A sum that is only shown may be larger, but is not shown.
     enter(dialog, "Percent", "100");
+    enter(dialog, "Amount", "-1000000");
+    EXPECT_EQ(text_of(dialog, "Double"), "-2000000");
     enter(dialog, "Amount", "-2000000");
-    EXPECT_EQ(text_of(dialog, "Double"), "-4000000");
+    EXPECT_EQ(text_of(dialog, "Double"), "");
     click(dialog, "Double");
     click(dialog, "OKBtn");
     EXPECT_EQ(messages(), QStringList{});
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(current_values()[P::Gewerbe_gewinn], -2000000);
+}
+
+TEST_F(DialogBase, ALiveSumShowsNothingOfWhatIsRefused) {
+    enter(dialog, "Amount", "21");
+    EXPECT_EQ(text_of(dialog, "Double"), "42");
+    for (const char* refused : {"101", "-0.5", "2000000"}) {
+        enter(dialog, "Percent", refused);
+        EXPECT_EQ(text_of(dialog, "Double"), "") << refused;
+    }
+    enter(dialog, "Percent", "100");
+    EXPECT_EQ(text_of(dialog, "Double"), "42");
+    EXPECT_EQ(messages(), QStringList{});
+
+    // A calculation that fails says so once, however many keys follow.
+    dialog.refuses = true;
+    enter(dialog, "Amount", "22");
+    EXPECT_EQ(messages(), QStringList{"Die Berechnung kann diesen Fall nicht tragen"});
+    EXPECT_EQ(text_of(dialog, "Double"), "");
+    dialog.refuses = false;
+    type(dialog, "0");
+    EXPECT_EQ(text_of(dialog, "Double"), "440");
 }
 
 TEST_F(DialogBase, ARefusedFieldHoldsUpNoWayOut) {

@@ -204,7 +204,7 @@ TEST_F(Employment, ASumBeyondTheBoundIsRefusedByOkAndNotStored) {
     const PersonValues before = values;
     open_details("Button2", "TForm7", [&](QWidget& details) {
         enter_all(details, {{"ComboBox1", "Auto"}, {"Edit1", "220"}, {"Edit2", "2000000"}});
-        EXPECT_EQ(text_of(details, "Edit5"), "308000000");
+        EXPECT_EQ(text_of(details, "Edit5"), "") << "no figure beyond the bound is shown";
         click(details, "BitBtn1");
         EXPECT_EQ(messages(), QStringList{"Eine Summe dieser Eingaben liegt außerhalb -2000000...2000000. "
                                           "Bitte prüfen Sie die Eingaben."});
@@ -217,6 +217,26 @@ TEST_F(Employment, ASumBeyondTheBoundIsRefusedByOkAndNotStored) {
         EXPECT_FALSE(details.isVisible());
     });
     EXPECT_EQ(values[P::Summe_fahrt_zur_arbeit], 3080);
+}
+
+TEST_F(Employment, AYearHasNoMoreWorkingDaysThan366) {
+    open_details("Button2", "TForm7", [&](QWidget& details) {
+        enter_all(details, {{"ComboBox1", "Auto"}, {"Edit2", "20"}, {"Edit1", "2000000"}});
+        EXPECT_EQ(text_of(details, "Edit4"), "");
+        EXPECT_EQ(text_of(details, "Edit5"), "");
+        press(details, Qt::Key_Return);
+        EXPECT_EQ(messages(), QStringList{"Bitte Wert im Bereich 0...366 eingeben"});
+        // 366 x 20 x 0.70
+        enter(details, "Edit1", "366");
+        EXPECT_EQ(text_of(details, "Edit4"), "5124");
+        enter(details, "Edit1", "-1");
+        press(details, Qt::Key_Return);
+        EXPECT_EQ(messages(), QStringList{"Bitte Wert im Bereich 0...366 eingeben"});
+        enter(details, "Edit1", "366");
+        click(details, "BitBtn1");
+        EXPECT_FALSE(details.isVisible());
+    });
+    EXPECT_EQ(values[P::Arbeitstage_1], 366);
 }
 
 TEST_F(Employment, TheSecondHomeOfficeBoxDecidesWhenBothAreTicked) {

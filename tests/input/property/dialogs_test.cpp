@@ -18,6 +18,15 @@ protected:
         return {text_of(dialog, "Fedit3"), text_of(dialog, "Fedit4")};
     }
 
+    /// The lines of the report that hold the label, with single blanks.
+    static QStringList report_line(const char* label) {
+        steuer_berechnen();
+        QStringList found = report_lines().filter(label);
+        for (QString& line : found)
+            line = line.simplified();
+        return found;
+    }
+
     /// The user changes fields in the next dialog and leaves by the button.
     void will_enter(const QString& window, const std::vector<std::pair<QString, QString>>& entries,
                     const QString& button) {
@@ -30,6 +39,18 @@ protected:
 
     void will_enter(const QString& window, const QString& name, const QString& text, const QString& button) {
         will_enter(window, {{name, text}}, button);
+    }
+
+    /// In the next § 10e dialog, the user may type the interest after moving in, then gives the purchase
+    /// prices 300000 and 100000 with OK in the depreciation dialog, and leaves by the button.
+    void will_enter_prices(const QString& button, const QString& interest_after = {}) {
+        will_handle("TBtnBottomDlg14", [=, this](QWidget& deduction) {
+            if (!interest_after.isEmpty())
+                enter(deduction, "Fedit2", interest_after);
+            will_enter("TForm20", {{"Edit1", "300000"}, {"Edit2", "100000"}}, "BitBtn1");
+            click(deduction, "Button1");
+            click(deduction, button);
+        });
     }
 
     const QString page_titles[3] = {"Selbstgen.Wohnimmob.", "Vermietete Immob. 1", "Vermietete Immob. 2"};
@@ -109,20 +130,6 @@ TEST_F(Property, TheDateAndTheTwoYearsBoxReachEverySubDialogBeforeTheyAreStored)
 }
 
 TEST_F(Property, TheDeductionShownAndStoredIsTheOneThatTheReportTakes) {
-    const auto report_line = [](const char* label) {
-        steuer_berechnen();
-        QStringList found = report_lines().filter(label);
-        for (QString& line : found)
-            line = line.simplified();
-        return found;
-    };
-    const auto prices_then = [this](const QString& way_out) {
-        will_handle("TBtnBottomDlg14", [=, this](QWidget& deduction) {
-            will_enter("TForm20", {{"Edit1", "300000"}, {"Edit2", "100000"}}, "BitBtn1");
-            click(deduction, "Button1");
-            click(deduction, way_out);
-        });
-    };
     case_texts[T::Awohnherstellungsdatum] = "01.11.95";
     {
         // Only the deduction's own OK marks the home as self-used, without which nothing of it counts.
@@ -130,7 +137,7 @@ TEST_F(Property, TheDeductionShownAndStoredIsTheOneThatTheReportTakes) {
         open(dialog);
         will_enter("TBtnBottomDlg13", {{"Fedit1", "300000"}, {"Fedit4", "30000"}}, "OKBtn");
         click(dialog, "Button2");
-        prices_then("CancelBtn");
+        will_enter_prices("CancelBtn");
         click(dialog, "Button1");
         EXPECT_EQ(text_of(dialog, "Fedit3"), "0");
         click(dialog, "BitBtn1");
@@ -146,7 +153,7 @@ TEST_F(Property, TheDeductionShownAndStoredIsTheOneThatTheReportTakes) {
     {
         TForm19 dialog(nullptr);
         open(dialog);
-        prices_then("OKBtn");
+        will_enter_prices("OKBtn");
         click(dialog, "Button1");
         // § 10e EStG: 6 % of the building and half the land is 21000 DM, but a home bought from 1994 on
         // later than two years after it was built earns 9000 DM at most.
@@ -193,6 +200,65 @@ TEST_F(Property, AbbruchInASubDialogLeavesNoTrace) {
     EXPECT_EQ(text_of(dialog, "Fedit4"), "5000");
 }
 
+TEST_F(Property, AbbruchLeavesTheCaseAsItWasAndTakesBackWhatTheSubDialogsStored) {
+    const std::pair<const char*, std::function<void(TForm19&)>> ways_out[] = {
+        {"Abbruch", [](TForm19& dialog) { click(dialog, "BitBtn5"); }},
+        {"Esc", [](TForm19& dialog) { press(dialog, Qt::Key_Escape); }},
+        {"close box", [](TForm19& dialog) { dialog.close(); }},
+    };
+    for (const auto& [way, leave] : ways_out) {
+        SCOPED_TRACE(way);
+        fall_init();
+        current_values()[P::Sonst_mieteinnahmen] = 500;
+        const std::array<PersonValues, 2> opened_with = person_values;
+        const SlotArray<T, QString> texts = case_texts;
+        TForm19 dialog(nullptr);
+        open(dialog);
+        EXPECT_EQ(text_of(dialog, "MaskEdit1"), "21.04.93");
+        type(dialog, "010396");
+        will_enter_prices("OKBtn");
+        click(dialog, "Button1");
+        // § 10e Abs. 1 EStG: (300000 + 100000 / 2) x 6 % = 21000, at most 9000 for a home bought from
+        // 1994 on that was not new.
+        EXPECT_EQ(text_of(dialog, "Fedit3"), "9000");
+        enter(dialog, "Fedit5", "700");
+        leave(dialog);
+        ASSERT_FALSE(dialog.isVisible());
+        EXPECT_EQ(messages(), QStringList{});
+        EXPECT_EQ(person_values, opened_with);
+        EXPECT_EQ(case_texts, texts);
+        EXPECT_EQ(report_line("10e"), QStringList{});
+    }
+}
+
+// § 10e Abs. 1 EStG caps a used home bought from 1.1.1994 on at 6 % of 150000; Abs. 6a EStG adds up to
+// 12000 DM of interest after moving in for a home bought after 30.9.1991 and before 1.1.1995.
+TEST_F(Property, TheLawChangesOnTheSameDaysInTheDialogAsInTheReport) {
+    const struct {
+        const char* date;
+        const char* deduction;
+    } days[] = {
+        {"311293", "31800"}, // 19800 + 12000
+        {"010194", "21000"}, // 9000 + 12000
+        {"311294", "21000"},
+        {"010195", "9000"},
+    };
+    for (const auto& [date, deduction] : days) {
+        SCOPED_TRACE(date);
+        fall_init();
+        TForm19 dialog(nullptr);
+        open(dialog);
+        type(dialog, date);
+        will_enter_prices("OKBtn", "15000");
+        click(dialog, "Button1");
+        EXPECT_EQ(text_of(dialog, "Fedit3"), deduction);
+        click(dialog, "BitBtn1");
+        ASSERT_FALSE(dialog.isVisible());
+        EXPECT_EQ(report_line("-Sonderausgaben 10e EstG"),
+                  QStringList{QString("-Sonderausgaben 10e EstG ") + deduction + " 0"});
+    }
+}
+
 TEST_F(Property, BothSubsidiesAtOnceRefuseEveryWayOut) {
     for (const auto& [person, date] :
          {std::pair{taxpayer, T::Awohnherstellungsdatum}, std::pair{wife, T::Bwohnherstellungsdatum}}) {
@@ -216,7 +282,7 @@ TEST_F(Property, BothSubsidiesAtOnceRefuseEveryWayOut) {
             EXPECT_EQ(messages(), QStringList(4, either_or));
             ASSERT_TRUE(dialog.isVisible());
         }
-        // Leaving without storing keeps the case's date, with which the calculation would take both.
+        // A date that has not been accepted yet changes none of the figures shown.
         enter(dialog, "MaskEdit1", "01019");
         dialog.close();
         enter(dialog, "MaskEdit1", "010395");
@@ -247,11 +313,7 @@ TEST_F(Property, BothSubsidiesAreJudgedAsTheCalculationTakesThemThroughToTheRepo
         open(dialog);
         type(dialog, "010396");
         click(dialog, "CheckBox1");
-        will_handle("TBtnBottomDlg14", [this](QWidget& deduction) {
-            will_enter("TForm20", {{"Edit1", "300000"}, {"Edit2", "100000"}}, "BitBtn1");
-            click(deduction, "Button1");
-            click(deduction, "OKBtn");
-        });
+        will_enter_prices("OKBtn");
         click(dialog, "Button1");
         // § 10e EStG: 6 % of the building and half the land, 19800 DM at most.
         EXPECT_EQ(text_of(dialog, "Fedit3"), "19800");

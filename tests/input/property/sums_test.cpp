@@ -25,8 +25,8 @@ TEST(DateFlags, EachIsSetFromItsFirstDayOn) {
     } cases[] = {
         {P::Nach_81_selber, "27.09.81", "28.09.81"}, {P::Wohnung_nach_87, "31.12.86", "01.01.87"},
         {P::Obj_nach_89, "31.12.89", "01.01.90"},    {P::Obj_nach_90, "31.12.90", "01.01.91"},
-        {P::Obj_nach_91, "30.09.91", "01.10.91"},    {P::Obj_nach_93, "30.12.93", "31.12.93"},
-        {P::Obj_nach_95, "30.12.94", "31.12.94"},
+        {P::Obj_nach_91, "30.09.91", "01.10.91"},    {P::Obj_nach_93, "31.12.93", "01.01.94"},
+        {P::Obj_nach_95, "31.12.94", "01.01.95"},
     };
     PersonValues expected;
     for (const auto& [flag, day_before, first_day] : cases) {

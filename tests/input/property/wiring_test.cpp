@@ -15,7 +15,7 @@ template <typename Window, int year> std::unique_ptr<QDialog> create_for_home() 
 const DialogWiring dialogs[] = {
     {"TForm19",
      create<TForm19>,
-     {{"MaskEdit1", "T[31/32]", 91, "31.12.94"},
+     {{"MaskEdit1", "T[31/32]", 91, "01.01.95"},
       {"CheckBox1", "P[128]", 98},
       {"Fedit5", "P[119]", 106},
       {"Fedit6", "P[110]", 107},
