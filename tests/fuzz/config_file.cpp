@@ -21,7 +21,13 @@ void fuzz(std::string_view input) {
     person_values[taxpayer][P::V_arbeitslohn] = 80000;
     person_values[taxpayer][P::Kinder] = person_values[taxpayer][P::Jan_kinder] = 3;
     require(steuer_berechnen() <= report_line_limit, "a small case has a report");
-    lay_out_lines(report_lines(), {});
+    Paper a4;
+    a4.printable = QRect(50, 50, 2000, 2870);
+    try {
+        lay_out_lines(report_lines(), a4);
+    } catch (const Error&) {
+        // A left margin far beyond the paper is refused with a message.
+    }
     fill_form_page({{1, 1, 1, FormSource::taxpayer_value, 0, false}},
                    {config_values[C::Rand_links_mantel1], config_values[C::Rand_oben_mantel1]});
 }
