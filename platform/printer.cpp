@@ -16,6 +16,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <memory>
@@ -42,6 +43,7 @@ struct Job {
     QString title;
     std::size_t page_count;
     std::function<void(QPainter&, std::size_t page)> draw;
+    Orientation orientation = Orientation::as_set_up;
 };
 
 void keep_margins(QPrinter& device) {
@@ -61,6 +63,13 @@ void create_printer() {
     keep_margins(*the_printer);
     if (!is_portrait)
         show_message("Ihr Drucker kann wahrscheinlich keine Formulare drucken.");
+}
+
+QPageLayout layout_for(Orientation orientation) {
+    QPageLayout layout = printer().pageLayout();
+    if (orientation == Orientation::upright)
+        layout.setOrientation(QPageLayout::Portrait);
+    return layout;
 }
 
 bool prints_to_file() {
@@ -114,6 +123,10 @@ void run_on_printer(const Job& job) {
     if (QPrinterInfo::printerInfo(printer().printerName()).isNull())
         fail_to_start(target);
     printer().setDocName(job.title);
+    // The set-up's choice holds for the next job again.
+    const auto restore = qScopeGuard([set_up = printer().pageLayout()] { printer().setPageLayout(set_up); });
+    if (!printer().setPageLayout(layout_for(job.orientation)))
+        fail_to_start(target);
     run(job, printer(), target);
     if (printer().printerState() == QPrinter::Error || printer().printerState() == QPrinter::Aborted)
         fail_to_finish(target);
@@ -130,7 +143,7 @@ void run_into_file(const Job& job, const QString& path) {
     writer.setTitle(job.title);
     writer.setCreator(QCoreApplication::applicationName());
     writer.setResolution(printer().resolution());
-    writer.setPageLayout(printer().pageLayout());
+    writer.setPageLayout(layout_for(job.orientation));
     run(job, writer, target);
     try {
         replace_file(path, document.data());
@@ -175,15 +188,15 @@ void set_up_printer() {
     hand_focus_back(dialog);
 }
 
-Paper printer_paper() {
-    const QPageLayout layout = printer().pageLayout();
+Paper printer_paper(Orientation orientation) {
+    const QPageLayout layout = layout_for(orientation);
     return {in_page_units(layout.fullRect(QPageLayout::Millimeter)).size(),
-            in_page_units(layout.paintRect(QPageLayout::Millimeter))};
+            in_page_units(layout.paintRect(QPageLayout::Millimeter)), layout.pageSize().name()};
 }
 
-void print_pages(const QString& title, const std::vector<Page>& pages) {
-    print(
-        {title, pages.size(), [&](QPainter& painter, std::size_t page) { draw_page(painter, pages[page]); }});
+void print_pages(const QString& title, const std::vector<Page>& pages, Orientation orientation) {
+    print({title, pages.size(), [&](QPainter& painter, std::size_t page) { draw_page(painter, pages[page]); },
+           orientation});
 }
 
 void print_picture(const QString& title, const QImage& picture) {

@@ -2,12 +2,15 @@
 #include "app/printing/zvanldr.h"
 #include "app/printing/zvformdr.h"
 #include "platform/files.h"
+#include "platform/printer.h"
 #include "tests/support/case_test.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/printed_pdf.h"
 
 #include <QAbstractScrollArea>
 #include <QFile>
+#include <QPrinter>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 namespace orv {
@@ -51,6 +54,17 @@ protected:
         fall_geaendert = false;
     }
 
+    /// Turns the paper as the set-up would, until the test ends.
+    void turn_paper_to_landscape() {
+        restore_ = [set_up = printer().pageLayout()] { printer().setPageLayout(set_up); };
+        printer().setPageOrientation(QPageLayout::Landscape);
+    }
+
+    ~PrintDialogTest() override {
+        if (restore_)
+            restore_();
+    }
+
     std::vector<PrintedPage> print(QWidget& dialog, const QString& button) {
         const QString path = temp_path("Druck.pdf");
         QFile::remove(path);
@@ -58,6 +72,9 @@ protected:
         click(dialog, button);
         return read_pdf(path);
     }
+
+private:
+    std::function<void()> restore_;
 };
 
 class FormDialogTest : public PrintDialogTest {
@@ -134,6 +151,45 @@ TEST_F(FormDialogTest, ThePreviewShowsThePrintOnATrueSheetAndFollowsTheMargins) 
     EXPECT_NEAR(small.sheet.height() * 210.0 / small.sheet.width(), 297, 1);
     EXPECT_NEAR(small.ink_mm().x(), 55, 0.7);
     EXPECT_NEAR(small.ink_mm().y(), 50.7, 0.7);
+}
+
+TEST_F(FormDialogTest, APageIsPrintedUprightWhateverTheSetUpAndRefusedOnPaperThatItsFieldsDoNotFit) {
+    case_texts[T::User_name] = "Müller";
+    write_template("#a2\nTitel\n40 280 0 s 0\n");
+    turn_paper_to_landscape();
+    TBtnBottomDlg12 dialog(nullptr);
+    open(dialog);
+    click(dialog, "RadioButton20");
+    click(dialog, "RadioButton3");
+    const Shown shown = shown_in(dialog);
+    EXPECT_NEAR(shown.sheet.height() * 210.0 / shown.sheet.width(), 297, 1);
+    EXPECT_NEAR(shown.ink_mm().y(), 285.7, 0.7);
+    PrintedPage page = print_form(dialog);
+    EXPECT_NEAR(page.sheet.width(), 210, 0.1);
+    EXPECT_NEAR(page.sheet.height(), 297, 0.1);
+    EXPECT_NEAR(page.box_of("Müller").top(), 280, 0.1);
+
+    printer().setPageSize(QPageSize(QPageSize::A5));
+    click(dialog, "SpeedButton2");
+    EXPECT_THAT(messages(), ElementsAre("Mantelbogen Seite 3 passt nicht auf das Papier A5: ein Feld stünde "
+                                        "außerhalb des bedruckbaren Bereichs. Die Formulare brauchen A4 im "
+                                        "Hochformat."));
+
+    // A page whose fields all lie within the smaller paper is printed on it.
+    write_template("#a2\nTitel\n40 180 0 s 0\n");
+    page = print_form(dialog);
+    EXPECT_NEAR(page.sheet.height(), 210, 0.1);
+    EXPECT_NEAR(page.box_of("Müller").top(), 180, 0.1);
+    EXPECT_EQ(printer().pageLayout().orientation(), QPageLayout::Landscape) << "the set-up keeps its choice";
+
+    // On A4 only a margin can move a field off the paper.
+    printer().setPageSize(QPageSize(QPageSize::A4));
+    write_template("#a2\nTitel\n195 180 0 s 0\n");
+    config_values[C::Rand_links_mantel3] = 10;
+    click(dialog, "SpeedButton2");
+    EXPECT_THAT(messages(),
+                ElementsAre("Mantelbogen Seite 3 passt nicht auf das Papier A4: ein Feld stünde "
+                            "außerhalb des bedruckbaren Bereichs. Bitte die Randeinstellung prüfen."));
 }
 
 TEST_F(FormDialogTest, NothingIsPrintedWithoutASoundPage) {
@@ -254,6 +310,18 @@ TEST_F(AttachmentDialogTest, PrintsASectionLineForLine) {
     pages = print_attachment(dialog);
     ASSERT_EQ(pages.size(), 1U);
     EXPECT_THAT(pages[0].words, IsEmpty());
+}
+
+TEST_F(AttachmentDialogTest, IsPrintedUprightWhateverTheSetUp) {
+    write_attachments("#Unfallkosten\r\n" + QByteArray("Zeile\r\n").repeated(100));
+    turn_paper_to_landscape();
+    TBtnBottomDlg10 dialog(nullptr);
+    open(dialog);
+    click(dialog, "RadioButton1");
+    const std::vector<PrintedPage> pages = print_attachment(dialog);
+    ASSERT_EQ(pages.size(), 2U);
+    EXPECT_NEAR(pages[0].sheet.height(), 297, 0.1);
+    EXPECT_EQ(pages[0].lines().size(), 65);
 }
 
 TEST_F(AttachmentDialogTest, AMissingSectionOrFileIsReported) {
