@@ -7,8 +7,11 @@
 #include "platform/title_bar.h"
 
 #include <QBuffer>
+#include <QChildEvent>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -76,21 +79,79 @@ bool prints_to_file() {
     return printer().outputFormat() == QPrinter::PdfFormat;
 }
 
-/// Empty when the user gives up. The dialog asks before it replaces a file.
-QString ask_for_pdf_file(const QString& title) {
-    FileDialog dialog(front_window(), title + " in eine PDF-Datei drucken",
-                      pdf_proposal.isEmpty() ? QDir::homePath() : pdf_proposal, "PDF-Dateien (*.pdf)");
+/// Empty when the user gives up. `folder_or_file` is where the dialog starts; in a folder it proposes
+/// `name`.
+QString choose_pdf_file(const QString& caption, const QString& folder_or_file, const QString& name,
+                        bool confirms_overwrite) {
+    FileDialog dialog(front_window(), caption, folder_or_file, "PDF-Dateien (*.pdf)");
     make_room_for_title(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirms_overwrite);
     dialog.setDefaultSuffix("pdf");
-    if (pdf_proposal.isEmpty() || QFileInfo(pdf_proposal).isDir())
-        dialog.selectFile(QString(title).replace('/', '-') + ".pdf");
+    if (QFileInfo(folder_or_file).isDir())
+        dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     hand_focus_back(dialog);
-    const QString path = dialog.selectedFiles().first();
-    pdf_proposal = QFileInfo(path).absolutePath();
+    return dialog.selectedFiles().first();
+}
+
+/// Empty when the user gives up. The dialog asks before it replaces a file.
+QString ask_for_pdf_file(const QString& title) {
+    const QString path = choose_pdf_file(title + " in eine PDF-Datei drucken",
+                                         pdf_proposal.isEmpty() ? QDir::homePath() : pdf_proposal,
+                                         QString(title).replace('/', '-') + ".pdf", true);
+    if (!path.isEmpty())
+        pdf_proposal = QFileInfo(path).absolutePath();
     return path;
+}
+
+/// Alt+O and Alt+A, as in every dialog of ours; Qt's German OK and Abbrechen have no keys of their own.
+void give_keys(const QWidget& window) {
+    for (const QDialogButtonBox* buttons : window.findChildren<QDialogButtonBox*>()) {
+        if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
+            confirm->setText("&OK");
+        if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
+            cancel->setText("&Abbrechen");
+    }
+}
+
+/// The set-up makes its dialog of printer properties only when that is asked for, and anew for another
+/// printer, so each window that it opens gets its keys as it is shown. File dialogs are ours already.
+class KeysForOpenedWindows : public QObject {
+public:
+    explicit KeysForOpenedWindows(QWidget& opener) { opener.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded)
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        else if (auto* window = qobject_cast<QDialog*>(watched);
+                 event->type() == QEvent::Show && window && !qobject_cast<QFileDialog*>(window))
+            give_keys(*window);
+        return false;
+    }
+};
+
+/// The set-up's own choice of a PDF file would be the only file dialog without the columns and keys of
+/// ours.
+void choose_pdf_file_with_ours(QPrintDialog& dialog) {
+    auto* browse = dialog.findChild<QAbstractButton*>("fileBrowser");
+    auto* file = dialog.findChild<QLineEdit*>("filename");
+    auto* printers = dialog.findChild<QComboBox*>("printers");
+    if (!browse || !file || !printers)
+        return;
+    QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(browse, &QAbstractButton::clicked, &dialog, [file, printers] {
+        // The file is only proposed here: each job asks for its own before it replaces one.
+        const QString path = choose_pdf_file(
+            "In Datei drucken ...", file->text().isEmpty() ? QDir::homePath() : file->text(), {}, false);
+        if (path.isEmpty())
+            return;
+        file->setText(path);
+        // The last printer is the PDF file.
+        printers->setCurrentIndex(printers->count() - 1);
+    });
 }
 
 [[noreturn]] void fail_to_start(const QString& target) {
@@ -176,13 +237,10 @@ void set_up_printer() {
     dialog.setObjectName("PrinterSetupDialog1");
     dialog.setWindowTitle("Druckereinstellung");
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    // The button says "Drucken", but nothing is printed here. Abbrechen has no key of its own.
-    for (const QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
-        if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
-            confirm->setText("&OK");
-        if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
-            cancel->setText("&Abbrechen");
-    }
+    // The button says "Drucken", but nothing is printed here.
+    give_keys(dialog);
+    const KeysForOpenedWindows keys(dialog);
+    choose_pdf_file_with_ours(dialog);
     if (dialog.exec() == QDialog::Accepted && prints_to_file())
         pdf_proposal = printer().outputFileName();
     hand_focus_back(dialog);
