@@ -40,21 +40,18 @@ void print_line(PrintState& state, const QString& text, int indent_mm) {
 /// printable area then. Throws an `Error` that says why when the page cannot be printed whole.
 void fit_width(Page& page, int printable_width, int indent_mm) {
     double widest = 0;
-    qsizetype longest = 0;
-    for (const PlacedText& line : page) {
-        if (const QRectF box = box_of(line); box.right() > widest) {
-            widest = box.right();
-            longest = qRound(box.width() / cell_width);
-        }
-    }
-    if (widest <= printable_width)
+    for (const PlacedText& line : page)
+        widest = std::max(widest, box_of(line).width());
+    if (widest == 0)
         return;
     const int left = page.front().top_left.x();
-    const double size = (printable_width - left) / (widest - left);
+    if (left >= 0 && left + widest <= printable_width)
+        return;
+    const double size = (printable_width - left) / widest;
     if (left < 0 || size < smallest_size)
         throw Error(QString("Eine Zeile von %1 Zeichen passt bei einem linken Rand von %2 mm nicht auf das "
                             "Papier, auch nicht in halber Schriftgröße.")
-                        .arg(longest)
+                        .arg(qRound(widest / cell_width))
                         .arg(indent_mm));
     for (PlacedText& line : page)
         line.size = size;

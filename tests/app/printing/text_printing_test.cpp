@@ -10,6 +10,7 @@
 namespace orv {
 namespace {
 
+using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 using TextPrintingTest = CaseTest;
@@ -92,6 +93,10 @@ TEST_F(TextPrintingTest, APageIsSetSmallerOnlyForALineThatWouldNotFitAndNeverBel
                              "das Papier, auch nicht in halber Schriftgröße."));
     narrow.printable.setWidth(narrow.printable.width() + 2);
     EXPECT_NEAR(lay_out_lines(lines, narrow).at(0).at(0).size, 0.5, 0.001);
+
+    // Only a hand-edited configuration gets beyond the left edge.
+    config_values[C::Linker_rand] = -25;
+    EXPECT_THAT([&] { lay_out_lines({"kurz"}, paper); }, ThrowsMessage<Error>(HasSubstr("Rand von -25 mm")));
 }
 
 TEST_F(TextPrintingTest, AWindowIsPrintedAsOnePicture) {
