@@ -70,8 +70,10 @@ constexpr ButtonRow button_rows[] = {
     {"Gewerbe/Selbst", 2},
 };
 
-/// The paper that the forms are made for, upright, in tenths of a millimetre.
+/// The paper that the forms are made for, upright, and the part of it that a printer reaches, in tenths of
+/// a millimetre.
 constexpr QSize a4(2100, 2970);
+constexpr QSize a4_printable(2000, 2870);
 
 /// The results in the store may be older than the inputs: the result view does not take its own over.
 void compute_case() {
@@ -90,11 +92,16 @@ void refuse_unless_on_paper(const Page& filled, const QString& title) {
     };
     if (std::ranges::all_of(filled, is_on_paper))
         return;
-    const bool is_smaller_than_a4 = paper.sheet.width() < a4.width() || paper.sheet.height() < a4.height();
+    const auto is_smaller = [](QSize size, QSize than) {
+        return size.width() < than.width() || size.height() < than.height();
+    };
+    QString cause = "Bitte die Randeinstellung prüfen.";
+    if (is_smaller(paper.sheet, a4))
+        cause = "Die Formulare brauchen A4 im Hochformat.";
+    else if (is_smaller(paper.printable.size(), a4_printable))
+        cause = "Bitte in den Druckereigenschaften kleinere Ränder wählen.";
     throw Error(title + " passt nicht auf das Papier " + paper.name +
-                ": ein Feld stünde außerhalb des bedruckbaren Bereichs. " +
-                (is_smaller_than_a4 ? "Die Formulare brauchen A4 im Hochformat."
-                                    : "Bitte die Randeinstellung prüfen."));
+                ": ein Feld stünde außerhalb des bedruckbaren Bereichs. " + cause);
 }
 
 } // namespace

@@ -54,16 +54,8 @@ protected:
         fall_geaendert = false;
     }
 
-    /// Turns the paper as the set-up would, until the test ends.
-    void turn_paper_to_landscape() {
-        restore_ = [set_up = printer().pageLayout()] { printer().setPageLayout(set_up); };
-        printer().setPageOrientation(QPageLayout::Landscape);
-    }
-
-    ~PrintDialogTest() override {
-        if (restore_)
-            restore_();
-    }
+    /// A test may change the paper as the set-up would.
+    ~PrintDialogTest() override { printer().setPageLayout(set_up_); }
 
     std::vector<PrintedPage> print(QWidget& dialog, const QString& button) {
         const QString path = temp_path("Druck.pdf");
@@ -74,7 +66,7 @@ protected:
     }
 
 private:
-    std::function<void()> restore_;
+    const QPageLayout set_up_ = printer().pageLayout();
 };
 
 class FormDialogTest : public PrintDialogTest {
@@ -153,10 +145,10 @@ TEST_F(FormDialogTest, ThePreviewShowsThePrintOnATrueSheetAndFollowsTheMargins) 
     EXPECT_NEAR(small.ink_mm().y(), 50.7, 0.7);
 }
 
-TEST_F(FormDialogTest, APageIsPrintedUprightWhateverTheSetUpAndRefusedOnPaperThatItsFieldsDoNotFit) {
+TEST_F(FormDialogTest, APageIsPrintedUprightWhateverTheSetUp) {
     case_texts[T::User_name] = "Müller";
     write_template("#a2\nTitel\n40 280 0 s 0\n");
-    turn_paper_to_landscape();
+    printer().setPageOrientation(QPageLayout::Landscape);
     TBtnBottomDlg12 dialog(nullptr);
     open(dialog);
     click(dialog, "RadioButton20");
@@ -169,27 +161,56 @@ TEST_F(FormDialogTest, APageIsPrintedUprightWhateverTheSetUpAndRefusedOnPaperTha
     EXPECT_NEAR(page.sheet.height(), 297, 0.1);
     EXPECT_NEAR(page.box_of("Müller").top(), 280, 0.1);
 
+    // A page whose fields all lie within a smaller paper is printed on it.
     printer().setPageSize(QPageSize(QPageSize::A5));
-    click(dialog, "SpeedButton2");
-    EXPECT_THAT(messages(), ElementsAre("Mantelbogen Seite 3 passt nicht auf das Papier A5: ein Feld stünde "
-                                        "außerhalb des bedruckbaren Bereichs. Die Formulare brauchen A4 im "
-                                        "Hochformat."));
-
-    // A page whose fields all lie within the smaller paper is printed on it.
     write_template("#a2\nTitel\n40 180 0 s 0\n");
     page = print_form(dialog);
     EXPECT_NEAR(page.sheet.height(), 210, 0.1);
     EXPECT_NEAR(page.box_of("Müller").top(), 180, 0.1);
     EXPECT_EQ(printer().pageLayout().orientation(), QPageLayout::Landscape) << "the set-up keeps its choice";
+}
 
-    // On A4 only a margin can move a field off the paper.
-    printer().setPageSize(QPageSize(QPageSize::A4));
-    write_template("#a2\nTitel\n195 180 0 s 0\n");
-    config_values[C::Rand_links_mantel3] = 10;
-    click(dialog, "SpeedButton2");
-    EXPECT_THAT(messages(),
-                ElementsAre("Mantelbogen Seite 3 passt nicht auf das Papier A4: ein Feld stünde "
-                            "außerhalb des bedruckbaren Bereichs. Bitte die Randeinstellung prüfen."));
+TEST_F(FormDialogTest, APageWhoseFieldsWouldLeaveThePaperIsRefusedWithTheCause) {
+    struct Refusal {
+        QPageSize::PageSizeId paper;
+        double printer_margin_mm;
+        double left_offset_mm;
+        const char* cause;
+    };
+    const Refusal refusals[] = {
+        {QPageSize::A5, 5, 0,
+         "A5: ein Feld stünde außerhalb des bedruckbaren Bereichs. Die Formulare brauchen "
+         "A4 im Hochformat."},
+        {QPageSize::A4, 20, 0,
+         "A4: ein Feld stünde außerhalb des bedruckbaren Bereichs. Bitte in den "
+         "Druckereigenschaften kleinere Ränder wählen."},
+        {QPageSize::A4, 5, 10,
+         "A4: ein Feld stünde außerhalb des bedruckbaren Bereichs. Bitte die "
+         "Randeinstellung prüfen."},
+    };
+    case_texts[T::User_name] = "Müller";
+    // On A4 within 5 mm of its edges, this page fits.
+    write_template("#a2\nTitel\n40 50 0 s 0\n180 280 0 s 0\n");
+    TBtnBottomDlg12 dialog(nullptr);
+    open(dialog);
+    click(dialog, "RadioButton3");
+    EXPECT_FALSE(shown_in(dialog).ink.isNull());
+    click(dialog, "RadioButton4");
+    EXPECT_THAT(messages(), ElementsAre("Die Datei form.out hat keinen Abschnitt #a3"));
+    for (const auto& [paper, printer_margin, left_offset, cause] : refusals) {
+        SCOPED_TRACE(cause);
+        printer().setPageSize(QPageSize(paper));
+        printer().setPageMargins(QMarginsF(printer_margin, printer_margin, printer_margin, printer_margin),
+                                 QPageLayout::Millimeter);
+        config_values[C::Rand_links_mantel3] = left_offset;
+        click(dialog, "RadioButton3");
+        click(dialog, "SpeedButton2");
+        const QString refusal = QString("Mantelbogen Seite 3 passt nicht auf das Papier ") + cause;
+        EXPECT_THAT(messages(), ElementsAre(refusal, refusal));
+        EXPECT_TRUE(shown_in(dialog).ink.isNull());
+        click(dialog, "RadioButton4");
+        EXPECT_THAT(messages(), ElementsAre("Die Datei form.out hat keinen Abschnitt #a3"));
+    }
 }
 
 TEST_F(FormDialogTest, NothingIsPrintedWithoutASoundPage) {
@@ -314,7 +335,7 @@ TEST_F(AttachmentDialogTest, PrintsASectionLineForLine) {
 
 TEST_F(AttachmentDialogTest, IsPrintedUprightWhateverTheSetUp) {
     write_attachments("#Unfallkosten\r\n" + QByteArray("Zeile\r\n").repeated(100));
-    turn_paper_to_landscape();
+    printer().setPageOrientation(QPageLayout::Landscape);
     TBtnBottomDlg10 dialog(nullptr);
     open(dialog);
     click(dialog, "RadioButton1");
