@@ -21,15 +21,25 @@ QFont typewriter_font() {
 
 } // namespace
 
+QRectF box_of(const PlacedText& placed) {
+    qsizetype length = placed.text.size();
+    while (length > 0 && placed.text[length - 1] == ' ')
+        --length;
+    return {QPointF(placed.top_left),
+            QSizeF(static_cast<double>(length) * cell_width, cell_height) * placed.size};
+}
+
 void draw_page(QPainter& painter, const Page& page) {
-    constexpr double scale = cell_width / advance_pixels;
     painter.save();
     painter.setFont(typewriter_font());
     painter.setPen(Qt::black);
     painter.setLayoutDirection(Qt::LeftToRight);
-    painter.scale(scale, scale);
-    for (const auto& [top_left, text] : page)
+    const QTransform page_units = painter.worldTransform();
+    for (const auto& [top_left, text, size] : page) {
+        const double scale = cell_width / advance_pixels * size;
+        painter.setWorldTransform(QTransform::fromScale(scale, scale) * page_units);
         painter.drawText(QPointF(top_left) / scale + QPointF(0, ascent_pixels), text);
+    }
     painter.restore();
 }
 

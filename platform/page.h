@@ -4,6 +4,7 @@
 // downward from the top left corner of the printable area.
 
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 
 #include <vector>
@@ -21,7 +22,12 @@ inline constexpr double cell_width = 23.3;
 struct PlacedText {
     QPoint top_left;
     QString text;
+    /// Of the cell, against the usual one: below 1 on a page whose longest line would not fit otherwise.
+    double size = 1;
 };
+
+/// Where the text's characters stand, trailing blanks not counted.
+QRectF box_of(const PlacedText& placed);
 
 using Page = std::vector<PlacedText>;
 

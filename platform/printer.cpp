@@ -7,8 +7,11 @@
 #include "platform/title_bar.h"
 
 #include <QBuffer>
+#include <QChildEvent>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -16,6 +19,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <memory>
@@ -42,6 +46,7 @@ struct Job {
     QString title;
     std::size_t page_count;
     std::function<void(QPainter&, std::size_t page)> draw;
+    Orientation orientation = Orientation::as_set_up;
 };
 
 void keep_margins(QPrinter& device) {
@@ -63,25 +68,90 @@ void create_printer() {
         show_message("Ihr Drucker kann wahrscheinlich keine Formulare drucken.");
 }
 
+QPageLayout layout_for(Orientation orientation) {
+    QPageLayout layout = printer().pageLayout();
+    if (orientation == Orientation::upright)
+        layout.setOrientation(QPageLayout::Portrait);
+    return layout;
+}
+
 bool prints_to_file() {
     return printer().outputFormat() == QPrinter::PdfFormat;
 }
 
-/// Empty when the user gives up. The dialog asks before it replaces a file.
-QString ask_for_pdf_file(const QString& title) {
-    FileDialog dialog(front_window(), title + " in eine PDF-Datei drucken",
-                      pdf_proposal.isEmpty() ? QDir::homePath() : pdf_proposal, "PDF-Dateien (*.pdf)");
+/// Empty when the user gives up. `folder_or_file` is where the dialog starts; in a folder it proposes
+/// `name`.
+QString choose_pdf_file(const QString& caption, const QString& folder_or_file, const QString& name,
+                        bool confirms_overwrite) {
+    FileDialog dialog(front_window(), caption, folder_or_file, "PDF-Dateien (*.pdf)");
     make_room_for_title(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirms_overwrite);
     dialog.setDefaultSuffix("pdf");
-    if (pdf_proposal.isEmpty() || QFileInfo(pdf_proposal).isDir())
-        dialog.selectFile(QString(title).replace('/', '-') + ".pdf");
+    if (QFileInfo(folder_or_file).isDir())
+        dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     hand_focus_back(dialog);
-    const QString path = dialog.selectedFiles().first();
-    pdf_proposal = QFileInfo(path).absolutePath();
+    return dialog.selectedFiles().first();
+}
+
+/// Empty when the user gives up. The dialog asks before it replaces a file.
+QString ask_for_pdf_file(const QString& title) {
+    const QString path = choose_pdf_file(title + " in eine PDF-Datei drucken",
+                                         pdf_proposal.isEmpty() ? QDir::homePath() : pdf_proposal,
+                                         QString(title).replace('/', '-') + ".pdf", true);
+    if (!path.isEmpty())
+        pdf_proposal = QFileInfo(path).absolutePath();
     return path;
+}
+
+/// Alt+O and Alt+A, as in every dialog of ours; Qt's German OK and Abbrechen have no keys of their own.
+void give_keys(const QWidget& window) {
+    for (const QDialogButtonBox* buttons : window.findChildren<QDialogButtonBox*>()) {
+        if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
+            confirm->setText("&OK");
+        if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
+            cancel->setText("&Abbrechen");
+    }
+}
+
+/// The set-up makes its dialog of printer properties only when that is asked for, and anew for another
+/// printer, so each window that it opens gets its keys as it is shown. File dialogs are ours already.
+class KeysForOpenedWindows : public QObject {
+public:
+    explicit KeysForOpenedWindows(QWidget& opener) { opener.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded)
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        else if (auto* window = qobject_cast<QDialog*>(watched);
+                 event->type() == QEvent::Show && window && !qobject_cast<QFileDialog*>(window))
+            give_keys(*window);
+        return false;
+    }
+};
+
+/// The set-up's own choice of a PDF file would be the only file dialog without the columns and keys of
+/// ours.
+void choose_pdf_file_with_ours(QPrintDialog& dialog) {
+    auto* browse = dialog.findChild<QAbstractButton*>("fileBrowser");
+    auto* file = dialog.findChild<QLineEdit*>("filename");
+    auto* printers = dialog.findChild<QComboBox*>("printers");
+    if (!browse || !file || !printers)
+        return;
+    QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(browse, &QAbstractButton::clicked, &dialog, [file, printers] {
+        // The file is only proposed here: each job asks for its own before it replaces one.
+        const QString path = choose_pdf_file(
+            "In Datei drucken ...", file->text().isEmpty() ? QDir::homePath() : file->text(), {}, false);
+        if (path.isEmpty())
+            return;
+        file->setText(path);
+        // The last printer is the PDF file.
+        printers->setCurrentIndex(printers->count() - 1);
+    });
 }
 
 [[noreturn]] void fail_to_start(const QString& target) {
@@ -114,6 +184,10 @@ void run_on_printer(const Job& job) {
     if (QPrinterInfo::printerInfo(printer().printerName()).isNull())
         fail_to_start(target);
     printer().setDocName(job.title);
+    // The set-up's choice holds for the next job again.
+    const auto restore = qScopeGuard([set_up = printer().pageLayout()] { printer().setPageLayout(set_up); });
+    if (!printer().setPageLayout(layout_for(job.orientation)))
+        fail_to_start(target);
     run(job, printer(), target);
     if (printer().printerState() == QPrinter::Error || printer().printerState() == QPrinter::Aborted)
         fail_to_finish(target);
@@ -130,7 +204,7 @@ void run_into_file(const Job& job, const QString& path) {
     writer.setTitle(job.title);
     writer.setCreator(QCoreApplication::applicationName());
     writer.setResolution(printer().resolution());
-    writer.setPageLayout(printer().pageLayout());
+    writer.setPageLayout(layout_for(job.orientation));
     run(job, writer, target);
     try {
         replace_file(path, document.data());
@@ -163,27 +237,24 @@ void set_up_printer() {
     dialog.setObjectName("PrinterSetupDialog1");
     dialog.setWindowTitle("Druckereinstellung");
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    // The button says "Drucken", but nothing is printed here. Abbrechen has no key of its own.
-    for (const QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
-        if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
-            confirm->setText("&OK");
-        if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
-            cancel->setText("&Abbrechen");
-    }
+    // The button says "Drucken", but nothing is printed here.
+    give_keys(dialog);
+    const KeysForOpenedWindows keys(dialog);
+    choose_pdf_file_with_ours(dialog);
     if (dialog.exec() == QDialog::Accepted && prints_to_file())
         pdf_proposal = printer().outputFileName();
     hand_focus_back(dialog);
 }
 
-Paper printer_paper() {
-    const QPageLayout layout = printer().pageLayout();
+Paper printer_paper(Orientation orientation) {
+    const QPageLayout layout = layout_for(orientation);
     return {in_page_units(layout.fullRect(QPageLayout::Millimeter)).size(),
-            in_page_units(layout.paintRect(QPageLayout::Millimeter))};
+            in_page_units(layout.paintRect(QPageLayout::Millimeter)), layout.pageSize().name()};
 }
 
-void print_pages(const QString& title, const std::vector<Page>& pages) {
-    print(
-        {title, pages.size(), [&](QPainter& painter, std::size_t page) { draw_page(painter, pages[page]); }});
+void print_pages(const QString& title, const std::vector<Page>& pages, Orientation orientation) {
+    print({title, pages.size(), [&](QPainter& painter, std::size_t page) { draw_page(painter, pages[page]); },
+           orientation});
 }
 
 void print_picture(const QString& title, const QImage& picture) {

@@ -32,13 +32,19 @@ void set_up_printer();
 struct Paper {
     QSize sheet;
     QRect printable;
+    QString name; ///< as the set-up calls its size, such as A4
 };
 
-Paper printer_paper();
+/// Whether a job takes the paper as the set-up turned it, or upright whatever the set-up says, as the
+/// forms and attachments need, whose places are those of an upright sheet.
+enum class Orientation { as_set_up, upright };
+
+Paper printer_paper(Orientation orientation = Orientation::as_set_up);
 
 /// Each prints one job and throws one of the two errors above. When the printer is a PDF file, the
 /// user names it for every job, and may give the job up instead.
-void print_pages(const QString& title, const std::vector<Page>& pages);
+void print_pages(const QString& title, const std::vector<Page>& pages,
+                 Orientation orientation = Orientation::as_set_up);
 void print_picture(const QString& title, const QImage& picture);
 
 } // namespace orv

@@ -83,14 +83,15 @@ void PrintDialog::refresh() {
     read_all();
     const bool is_small = static_cast<int>(working(font_)) == small_font;
     const auto zoom = is_small ? PagePreview::Zoom::whole_page : PagePreview::Zoom::doubled;
-    preview_->set_preview({}, printer_paper(), zoom);
+    const Paper paper = printer_paper(Orientation::upright);
+    preview_->set_preview({}, paper, zoom);
     if (chosen_document() >= 0)
-        preview_->set_preview(lay_out(chosen_document()), printer_paper(), zoom);
+        preview_->set_preview(lay_out(chosen_document()), paper, zoom);
 }
 
 void PrintDialog::print() {
     if (chosen_document() >= 0)
-        print_pages(job_title(chosen_document()), lay_out(chosen_document()));
+        print_pages(job_title(chosen_document()), lay_out(chosen_document()), Orientation::upright);
 }
 
 } // namespace orv

@@ -11,6 +11,7 @@ namespace orv {
 class PagePreview;
 
 /// The base of the two printing dialogs: a choice of documents on the left, the preview on the right.
+/// Their documents are laid out for an upright sheet and printed so, whatever the printer set-up says.
 class PrintDialog : public Dialog {
 protected:
     /// About the size of the print on the screen: the small font shows the whole page, the large one

@@ -60,7 +60,7 @@ void TBtnBottomDlg10::refresh() {
 
 std::vector<Page> TBtnBottomDlg10::lay_out(int document) const {
     const QByteArray bytes = read_section_file(attachment_file, "Anlagen.dat");
-    return lay_out_lines(parse_attachment(bytes, topics[document].key), printer_paper());
+    return lay_out_lines(parse_attachment(bytes, topics[document].key), printer_paper(Orientation::upright));
 }
 
 QString TBtnBottomDlg10::job_title(int document) const {

@@ -6,6 +6,7 @@
 #include "app/settings/zvseitr.h"
 #include "app/store/library.h"
 #include "platform/application.h"
+#include "platform/error.h"
 #include "platform/messages.h"
 #include "platform/printer.h"
 
@@ -13,6 +14,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace orv {
 namespace {
@@ -67,11 +70,38 @@ constexpr ButtonRow button_rows[] = {
     {"Gewerbe/Selbst", 2},
 };
 
+/// The paper that the forms are made for, upright, and the part of it that a printer reaches, in tenths of
+/// a millimetre.
+constexpr QSize a4(2100, 2970);
+constexpr QSize a4_printable(2000, 2870);
+
 /// The results in the store may be older than the inputs: the result view does not take its own over.
 void compute_case() {
     const Hourglass waiting;
     steuer_berechnen();
     int_to_fall();
+}
+
+/// A field cut off or left out would go unnoticed on the return, so such a page is not printed at all.
+void refuse_unless_on_paper(const Page& filled, const QString& title) {
+    const Paper paper = printer_paper(Orientation::upright);
+    const QRectF room(QPointF(), paper.printable.size());
+    const auto is_on_paper = [&](const PlacedText& text) {
+        const QRectF box = box_of(text);
+        return box.isEmpty() || room.contains(box);
+    };
+    if (std::ranges::all_of(filled, is_on_paper))
+        return;
+    const auto is_smaller = [](QSize size, QSize than) {
+        return size.width() < than.width() || size.height() < than.height();
+    };
+    QString cause = "Bitte die Randeinstellung prüfen.";
+    if (is_smaller(paper.sheet, a4))
+        cause = "Die Formulare brauchen A4 im Hochformat.";
+    else if (is_smaller(paper.printable.size(), a4_printable))
+        cause = "Bitte in den Druckereigenschaften kleinere Ränder wählen.";
+    throw Error(title + " passt nicht auf das Papier " + paper.name +
+                ": ein Feld stünde außerhalb des bedruckbaren Bereichs. " + cause);
 }
 
 } // namespace
@@ -124,7 +154,9 @@ std::vector<Page> TBtnBottomDlg12::lay_out(int document) const {
     const FormPage& page = form_pages[document];
     const QByteArray bytes = read_section_file(form_template_file, form_template_file);
     const QPointF offset(config_values[page.left_offset], config_values[page.top_offset]);
-    return {fill_form_page(parse_form_page(bytes, page.code), offset)};
+    Page filled = fill_form_page(parse_form_page(bytes, page.code), offset);
+    refuse_unless_on_paper(filled, page.title);
+    return {std::move(filled)};
 }
 
 QString TBtnBottomDlg12::job_title(int document) const {

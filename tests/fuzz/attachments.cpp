@@ -14,12 +14,14 @@ void fuzz(std::string_view input) {
         return;
     }
     Paper paper;
-    paper.printable.setHeight(10 * cell_height);
+    paper.printable.setSize({2000, 10 * cell_height});
     QStringList printed;
     for (const Page& page : lay_out_lines(lines, paper)) {
-        for (const auto& [top_left, text] : page) {
-            require(top_left.y() + cell_height <= paper.printable.height(), "a line is on the paper");
-            printed << text;
+        for (const PlacedText& line : page) {
+            const QRectF box = box_of(line);
+            require(box.bottom() <= paper.printable.height() && box.right() <= paper.printable.width() + 1e-6,
+                    "a line is on the paper");
+            printed << line.text;
         }
     }
     require(printed == lines, "every line is printed once");

@@ -29,7 +29,13 @@ void fuzz(std::string_view input) {
         // the program shows.
         return;
     }
-    lay_out_lines(report_lines(), {});
+    Paper a4;
+    a4.printable = QRect(50, 50, 2000, 2870);
+    try {
+        lay_out_lines(report_lines(), a4);
+    } catch (const Error&) {
+        // A left margin far beyond the paper is refused with a message.
+    }
 }
 
 } // namespace orv

@@ -1,14 +1,17 @@
 #include "platform/printer.h"
 
+#include "platform/file_types.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/printed_pdf.h"
 #include "tests/support/window_test.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTreeView>
 
 namespace orv {
 namespace {
@@ -117,6 +120,41 @@ TEST_F(PrinterTest, TheSetUpKeepsItsChoice) {
         control<QLineEdit>(dialog, "filename").setText("/anderswo.pdf");
         press(dialog, Qt::ALT | Qt::Key_A);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
+    });
+    set_up_printer();
+    EXPECT_EQ(printer().outputFileName(), pdf);
+}
+
+TEST_F(PrinterTest, TheSetUpsOwnDialogsTakeAltAAndItsFileDialogIsOurs) {
+    const auto leaves_on_alt_a = [](QWidget& window) {
+        press(window, Qt::ALT | Qt::Key_A);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
+    };
+    will_handle("PrinterSetupDialog1", [&](QWidget& dialog) {
+        will_handle({}, [&](QWidget& properties) {
+            EXPECT_EQ(properties.windowTitle(), "Druckereigenschaften");
+            leaves_on_alt_a(properties);
+        });
+        click(dialog, "properties");
+
+        QFile listed(temp_path("Früherer Druck.pdf"));
+        ASSERT_TRUE(listed.open(QIODevice::WriteOnly));
+        control<QLineEdit>(dialog, "filename").setText(pdf);
+        will_handle({}, [&](QWidget& files) {
+            EXPECT_EQ(files.windowTitle(), "In Datei drucken ...");
+            EXPECT_TRUE(dynamic_cast<FileDialog*>(&files));
+            const auto& list = control<QTreeView>(files, "treeView");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return list.header()->length() <= list.viewport()->width(); }))
+                << "the date column is whole";
+            leaves_on_alt_a(files);
+        });
+        click(dialog, "fileBrowser");
+        will_choose_file(pdf);
+        click(dialog, "fileBrowser");
+        EXPECT_EQ(text_of(dialog, "filename"), pdf);
+        // Return would press the properties button again, which has the focus.
+        control(dialog, "filename").setFocus();
+        press(dialog, Qt::Key_Return);
     });
     set_up_printer();
     EXPECT_EQ(printer().outputFileName(), pdf);

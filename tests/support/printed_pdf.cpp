@@ -59,7 +59,9 @@ std::vector<PrintedPage> read_pdf(const QString& path) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"page") {
-            pages.emplace_back();
+            const QXmlStreamAttributes page = xml.attributes();
+            pages.push_back(
+                {QSizeF(page.value("width").toDouble(), page.value("height").toDouble()) * mm_per_point, {}});
         } else if (xml.name() == u"word") {
             const QRectF box = box_on_sheet(xml.attributes()).translated(-origin);
             pages.back().words.push_back({xml.readElementText(), box});

@@ -16,6 +16,7 @@ struct PrintedWord {
 };
 
 struct PrintedPage {
+    QSizeF sheet; ///< in millimetres
     std::vector<PrintedWord> words;
 
     /// Where the word first stands; a missing one ends the test.

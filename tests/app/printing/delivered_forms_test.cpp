@@ -140,9 +140,11 @@ TEST_F(DeliveredFormsTest, AFullCaseNeitherOverlapsNorLeavesThePaperWithAnyMargi
     fill_case_to_the_brim();
     for (const QString& code : page_codes) {
         std::vector<QRectF> taken;
-        for (const auto& [top_left, text] : fill_form_page(fields_of(code), {})) {
+        for (const PlacedText& placed : fill_form_page(fields_of(code), {})) {
+            const QPoint top_left = placed.top_left;
             SCOPED_TRACE(QString("%1 at %2,%3").arg(code).arg(top_left.x()).arg(top_left.y()).toStdString());
-            const QRectF box(top_left, QSizeF(static_cast<double>(text.size()) * cell_width, cell_height));
+            const QRectF box(top_left,
+                             QSizeF(static_cast<double>(placed.text.size()) * cell_width, cell_height));
             EXPECT_TRUE(room.contains(box));
             EXPECT_TRUE(
                 std::ranges::none_of(taken, [&](const QRectF& other) { return other.intersects(box); }));

@@ -15,8 +15,8 @@ protected:
     /// Each text of the page as "x,y:text".
     static QStringList placed(const QByteArray& bytes, QPointF offset = {}) {
         QStringList texts;
-        for (const auto& [top_left, text] : fill_form_page(parse_form_page(bytes, "n0"), offset))
-            texts << QString("%1,%2:%3").arg(top_left.x()).arg(top_left.y()).arg(text);
+        for (const PlacedText& each : fill_form_page(parse_form_page(bytes, "n0"), offset))
+            texts << QString("%1,%2:%3").arg(each.top_left.x()).arg(each.top_left.y()).arg(each.text);
         return texts;
     }
 };

@@ -2,12 +2,15 @@
 #include "app/printing/zvanldr.h"
 #include "app/printing/zvformdr.h"
 #include "platform/files.h"
+#include "platform/printer.h"
 #include "tests/support/case_test.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/printed_pdf.h"
 
 #include <QAbstractScrollArea>
 #include <QFile>
+#include <QPrinter>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 namespace orv {
@@ -51,6 +54,9 @@ protected:
         fall_geaendert = false;
     }
 
+    /// A test may change the paper as the set-up would.
+    ~PrintDialogTest() override { printer().setPageLayout(set_up_); }
+
     std::vector<PrintedPage> print(QWidget& dialog, const QString& button) {
         const QString path = temp_path("Druck.pdf");
         QFile::remove(path);
@@ -58,6 +64,9 @@ protected:
         click(dialog, button);
         return read_pdf(path);
     }
+
+private:
+    const QPageLayout set_up_ = printer().pageLayout();
 };
 
 class FormDialogTest : public PrintDialogTest {
@@ -134,6 +143,74 @@ TEST_F(FormDialogTest, ThePreviewShowsThePrintOnATrueSheetAndFollowsTheMargins) 
     EXPECT_NEAR(small.sheet.height() * 210.0 / small.sheet.width(), 297, 1);
     EXPECT_NEAR(small.ink_mm().x(), 55, 0.7);
     EXPECT_NEAR(small.ink_mm().y(), 50.7, 0.7);
+}
+
+TEST_F(FormDialogTest, APageIsPrintedUprightWhateverTheSetUp) {
+    case_texts[T::User_name] = "Müller";
+    write_template("#a2\nTitel\n40 280 0 s 0\n");
+    printer().setPageOrientation(QPageLayout::Landscape);
+    TBtnBottomDlg12 dialog(nullptr);
+    open(dialog);
+    click(dialog, "RadioButton20");
+    click(dialog, "RadioButton3");
+    const Shown shown = shown_in(dialog);
+    EXPECT_NEAR(shown.sheet.height() * 210.0 / shown.sheet.width(), 297, 1);
+    EXPECT_NEAR(shown.ink_mm().y(), 285.7, 0.7);
+    PrintedPage page = print_form(dialog);
+    EXPECT_NEAR(page.sheet.width(), 210, 0.1);
+    EXPECT_NEAR(page.sheet.height(), 297, 0.1);
+    EXPECT_NEAR(page.box_of("Müller").top(), 280, 0.1);
+
+    // A page whose fields all lie within a smaller paper is printed on it.
+    printer().setPageSize(QPageSize(QPageSize::A5));
+    write_template("#a2\nTitel\n40 180 0 s 0\n");
+    page = print_form(dialog);
+    EXPECT_NEAR(page.sheet.height(), 210, 0.1);
+    EXPECT_NEAR(page.box_of("Müller").top(), 180, 0.1);
+    EXPECT_EQ(printer().pageLayout().orientation(), QPageLayout::Landscape) << "the set-up keeps its choice";
+}
+
+TEST_F(FormDialogTest, APageWhoseFieldsWouldLeaveThePaperIsRefusedWithTheCause) {
+    struct Refusal {
+        QPageSize::PageSizeId paper;
+        double printer_margin_mm;
+        double left_offset_mm;
+        const char* cause;
+    };
+    const Refusal refusals[] = {
+        {QPageSize::A5, 5, 0,
+         "A5: ein Feld stünde außerhalb des bedruckbaren Bereichs. Die Formulare brauchen "
+         "A4 im Hochformat."},
+        {QPageSize::A4, 20, 0,
+         "A4: ein Feld stünde außerhalb des bedruckbaren Bereichs. Bitte in den "
+         "Druckereigenschaften kleinere Ränder wählen."},
+        {QPageSize::A4, 5, 10,
+         "A4: ein Feld stünde außerhalb des bedruckbaren Bereichs. Bitte die "
+         "Randeinstellung prüfen."},
+    };
+    case_texts[T::User_name] = "Müller";
+    // On A4 within 5 mm of its edges, this page fits.
+    write_template("#a2\nTitel\n40 50 0 s 0\n180 280 0 s 0\n");
+    TBtnBottomDlg12 dialog(nullptr);
+    open(dialog);
+    click(dialog, "RadioButton3");
+    EXPECT_FALSE(shown_in(dialog).ink.isNull());
+    click(dialog, "RadioButton4");
+    EXPECT_THAT(messages(), ElementsAre("Die Datei form.out hat keinen Abschnitt #a3"));
+    for (const auto& [paper, printer_margin, left_offset, cause] : refusals) {
+        SCOPED_TRACE(cause);
+        printer().setPageSize(QPageSize(paper));
+        printer().setPageMargins(QMarginsF(printer_margin, printer_margin, printer_margin, printer_margin),
+                                 QPageLayout::Millimeter);
+        config_values[C::Rand_links_mantel3] = left_offset;
+        click(dialog, "RadioButton3");
+        click(dialog, "SpeedButton2");
+        const QString refusal = QString("Mantelbogen Seite 3 passt nicht auf das Papier ") + cause;
+        EXPECT_THAT(messages(), ElementsAre(refusal, refusal));
+        EXPECT_TRUE(shown_in(dialog).ink.isNull());
+        click(dialog, "RadioButton4");
+        EXPECT_THAT(messages(), ElementsAre("Die Datei form.out hat keinen Abschnitt #a3"));
+    }
 }
 
 TEST_F(FormDialogTest, NothingIsPrintedWithoutASoundPage) {
@@ -254,6 +331,18 @@ TEST_F(AttachmentDialogTest, PrintsASectionLineForLine) {
     pages = print_attachment(dialog);
     ASSERT_EQ(pages.size(), 1U);
     EXPECT_THAT(pages[0].words, IsEmpty());
+}
+
+TEST_F(AttachmentDialogTest, IsPrintedUprightWhateverTheSetUp) {
+    write_attachments("#Unfallkosten\r\n" + QByteArray("Zeile\r\n").repeated(100));
+    printer().setPageOrientation(QPageLayout::Landscape);
+    TBtnBottomDlg10 dialog(nullptr);
+    open(dialog);
+    click(dialog, "RadioButton1");
+    const std::vector<PrintedPage> pages = print_attachment(dialog);
+    ASSERT_EQ(pages.size(), 2U);
+    EXPECT_NEAR(pages[0].sheet.height(), 297, 0.1);
+    EXPECT_EQ(pages[0].lines().size(), 65);
 }
 
 TEST_F(AttachmentDialogTest, AMissingSectionOrFileIsReported) {
