@@ -157,11 +157,15 @@ void Dialog::fit_screen() {
     const int line = fontMetrics().height();
     const QSize room = (body()->size() + spare).expandedTo({line, line});
     QWidget* fields = body();
+    // Moving the fields takes the focus from them.
+    QWidget* focused = focusWidget();
     auto* scroller = new FieldScroller(room);
     delete layout()->replaceWidget(fields, scroller);
     scroller->setWidget(fields);
     scroller_ = scroller;
     layout()->activate();
+    if (focused)
+        focused->setFocus();
 }
 
 void Dialog::opened() {
