@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/screen_room.h"
 #include "platform/title_bar.h"
 
 #include <QAbstractButton>
@@ -69,6 +70,12 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     if (event->type() == QEvent::Show && !event->spontaneous()) {
         if (auto* box = qobject_cast<QMessageBox*>(receiver))
             make_room_for_title(*box);
+    }
+    // A window that is placed or grows, a file dialog fitting its columns among them, keeps its frame and
+    // title bar on the screen.
+    if ((event->type() == QEvent::Show && !event->spontaneous()) || event->type() == QEvent::Resize) {
+        if (auto* window = qobject_cast<QWidget*>(receiver); window && is_kept_on_screen(*window))
+            keep_on_screen(*window);
     }
     return QApplication::notify(receiver, event);
 }

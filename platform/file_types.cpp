@@ -1,5 +1,7 @@
 #include "platform/file_types.h"
 
+#include "platform/screen_room.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QEvent>
@@ -8,7 +10,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeDatabase>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTimer>
@@ -160,11 +161,10 @@ void FileDialog::fit_columns() {
         if (const int width = needed_width(*list, column); width > header.sectionSize(column))
             header.resizeSection(column, width);
     }
-    // The dialog grows by what the columns need more, so that the date stays in view.
-    if (const int missing = header.length() - list->viewport()->width(); missing > 0) {
-        const int room = screen() ? screen()->availableGeometry().width() : width() + missing;
-        resize(std::min(width() + missing, room), height());
-    }
+    // The dialog grows by what the columns need more, so that the date stays in view, as far as the screen
+    // has room for it and its frame; the application keeps it on the screen.
+    if (const int missing = header.length() - list->viewport()->width(); missing > 0)
+        resize(std::min(width() + missing, room_on_screen(*this).width()), height());
 }
 
 void FileDialog::filter_by(const QString& typed) {

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/help_file.h"
 #include "platform/messages.h"
+#include "platform/screen_room.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -118,8 +119,9 @@ HelpWindow::HelpWindow(QList<HelpTopic> topics) : topics_(std::move(topics)) {
 
     // At the right edge it covers least of the window that it explains.
     const QRect desktop = screen()->availableGeometry();
-    resize(window_size.boundedTo(desktop.size()));
-    move(desktop.right() - width(), desktop.top());
+    resize(window_size.boundedTo(room_on_screen(*this)));
+    const QMargins frame = frame_margins(*this);
+    move(desktop.right() + 1 - width() - frame.left() - frame.right(), desktop.top());
     qApp->installEventFilter(this);
 }
 

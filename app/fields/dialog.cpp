@@ -5,6 +5,7 @@
 #include "orvcalc/value_pair.h"
 #include "platform/calculator.h"
 #include "platform/messages.h"
+#include "platform/screen_room.h"
 #include "platform/title_bar.h"
 
 #include <QBoxLayout>
@@ -15,6 +16,9 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -63,6 +67,43 @@ int page_step(const QKeyEvent& key) {
     return key.key() == Qt::Key_PageDown ? 1 : 0;
 }
 
+/// Holds the fields of a dialog that would not fit the screen. It is as large as they are, within the room
+/// it is given, and scrolls them where they need more; the buttons below stay in view.
+class FieldScroller : public QScrollArea {
+public:
+    explicit FieldScroller(QSize room) : room_(room) {
+        setObjectName("FieldScroller");
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+    }
+
+    QSize sizeHint() const override {
+        if (!widget())
+            return room_;
+        const QSize least = widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
+        const QSize wanted = widget()->sizeHint().expandedTo(least);
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        QSize shown = wanted.boundedTo(room_);
+        // A scroll bar takes its room from the other side.
+        if (least.height() > shown.height())
+            shown.setWidth(std::min(wanted.width() + bar, room_.width()));
+        if (least.width() > shown.width() - (least.height() > shown.height() ? bar : 0))
+            shown.setHeight(std::min(shown.height() + bar, room_.height()));
+        return shown;
+    }
+
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    QSize room_;
+};
+
 } // namespace
 
 Dialog::Dialog(QWidget* opener, const QString& title, Help help)
@@ -103,7 +144,28 @@ void Dialog::prepare() {
     ensurePolished();
     make_room_for_title(*this);
     layout()->activate();
-    move(screen()->availableGeometry().center() - rect().center());
+    fit_screen();
+    const QRect framed = rect().marginsAdded(frame_margins(*this));
+    move(screen()->availableGeometry().center() - framed.center() + framed.topLeft());
+}
+
+/// With a large font a dialog can need more room than the screen has. Its fields then scroll.
+void Dialog::fit_screen() {
+    const QSize spare = room_on_screen(*this) - size();
+    if (spare.width() >= 0 && spare.height() >= 0)
+        return;
+    const int line = fontMetrics().height();
+    const QSize room = (body()->size() + spare).expandedTo({line, line});
+    QWidget* fields = body();
+    // Moving the fields takes the focus from them.
+    QWidget* focused = focusWidget();
+    auto* scroller = new FieldScroller(room);
+    delete layout()->replaceWidget(fields, scroller);
+    scroller->setWidget(fields);
+    scroller_ = scroller;
+    layout()->activate();
+    if (focused)
+        focused->setFocus();
 }
 
 void Dialog::opened() {
@@ -295,6 +357,8 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
 void Dialog::focus_entered(QWidget& control) {
     if (unchecked_ == field_of(&control))
         unchecked_ = nullptr;
+    if (scroller_ && body()->isAncestorOf(&control))
+        scroller_->ensureWidgetVisible(&control);
     if (hints_for_fields_only_ && !field_of(&control))
         return;
     if (&control == help_button_)

@@ -7,6 +7,7 @@ class QBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace orv {
 
@@ -78,6 +79,7 @@ protected:
 
 private:
     void prepare();
+    void fit_screen();
     bool confirm_within_bound();
     bool passes_check(Field* entered);
     QPushButton* add_button(const QString& name, const QString& caption, Action action);
@@ -99,6 +101,8 @@ private:
     QWidget* cancel_button_ = nullptr;
     QWidget* help_button_ = nullptr;
     QLabel* hint_line_ = nullptr;
+    /// Holds the fields where they need more room than the screen has.
+    QScrollArea* scroller_ = nullptr;
     /// The case as the dialog found it when it opened.
     std::array<PersonValues, 2> opened_with_;
     /// A field that lost the focus without having been checked.

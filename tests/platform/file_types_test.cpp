@@ -10,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
@@ -107,6 +108,24 @@ TEST_F(FileDialogTest, ColumnsFitWhatIsListedWheneverTheListChanges) {
         enter(shown, "fileTypeCombo", "*.aus (*.aus)");
         EXPECT_EQ(listed(shown, 3).size(), 3);
         expect_whole_columns(shown);
+        press(shown, Qt::Key_Escape);
+    });
+    dialog.exec();
+}
+
+// Placed at the screen's right edge, a dialog that widens for its columns stays on the screen, frame and all.
+TEST_F(FileDialogTest, WideningForItsColumnsItStaysOnTheScreen) {
+    FileDialog dialog(nullptr, {}, temp_path(), "*.s96 (*.s96)");
+    const QRect screen = dialog.screen()->availableGeometry();
+    const int narrow = dialog.minimumSizeHint().width();
+    dialog.resize(narrow, dialog.sizeHint().height());
+    dialog.move(screen.right() - narrow - screen.width() / 100, screen.top());
+    will_handle({}, [&](QWidget& shown) {
+        const auto& list = control<QTreeView>(shown, "treeView");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list.header()->length() <= list.viewport()->width(); }));
+        EXPECT_GT(shown.width(), narrow);
+        EXPECT_TRUE(screen.contains(shown.frameGeometry()))
+            << shown.frameGeometry().x() << '+' << shown.frameGeometry().width();
         press(shown, Qt::Key_Escape);
     });
     dialog.exec();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QScreen>
 #include <QWheelEvent>
 
 namespace orv {
@@ -45,6 +46,33 @@ public:
 private:
     double doubled_ = 0;
 };
+
+/// More fields than the smallest screen has room for.
+class Tall : public Dialog {
+public:
+    static constexpr int rows = 40;
+
+    Tall() : Dialog(nullptr, "Lang", Help{1}) {
+        for (int row = 1; row <= rows; ++row)
+            amount("Edit" + QString::number(row), "Betrag " + QString::number(row), P::Gewerbe_gewinn,
+                   Help{39});
+        standard_buttons();
+        hint_line("Hint");
+    }
+
+protected:
+    /// A field other than the first, which the window would give the focus by itself.
+    void opened() override {
+        Dialog::opened();
+        field("Edit2").focus();
+    }
+};
+
+class TallDialog : public CaseTest {};
+
+bool is_in_view(const QWidget& widget) {
+    return widget.visibleRegion() == QRegion(widget.rect());
+}
 
 class DialogBase : public CaseTest {
 protected:
@@ -335,6 +363,20 @@ TEST_F(DialogBase, AnErrorEndsTheActionAndNotTheDialog) {
     click(dialog, "Button");
     EXPECT_EQ(messages(), QStringList{"Kaputt"});
     EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(TallDialog, FitsTheScreenAndScrollsItsFieldsToTheFocusWithItsButtonsInView) {
+    Tall dialog;
+    open(dialog);
+    EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+    EXPECT_EQ(focus_of(dialog), "Edit2");
+    EXPECT_EQ(text_of(dialog, "Hint"), "Einkünfte aus Gewerbebetrieb");
+    for (int row = 2; row < Tall::rows; ++row)
+        press(dialog, Qt::Key_Return);
+    EXPECT_EQ(focus_of(dialog), "Edit40");
+    for (const char* name : {"Edit40", "OKBtn", "CancelBtn", "HelpBtn", "Hint"})
+        EXPECT_TRUE(is_in_view(control(dialog, name))) << name;
+    EXPECT_FALSE(is_in_view(control(dialog, "Edit1")));
 }
 
 } // namespace orv

@@ -13,8 +13,12 @@
 #include "platform/title_bar.h"
 #include "tests/support/case_test.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 
 #include <set>
@@ -24,7 +28,28 @@ namespace {
 
 constexpr std::size_t window_count = 36;
 constexpr QSize smallest_screen(1280, 720);
-constexpr QSize window_frame(10, 40);
+constexpr int usual_dpi = 96;
+
+/// Whether all of the widget is shown, not cut by what holds it.
+bool is_in_view(const QWidget& widget) {
+    return widget.visibleRegion() == QRegion(widget.rect());
+}
+
+bool lies_in_scroll_area(const QWidget& widget) {
+    for (const QWidget* outer = widget.parentWidget(); outer; outer = outer->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(outer))
+            return true;
+    }
+    return false;
+}
+
+QWidget& help_window() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "HelpWindow")
+            return *window;
+    }
+    throw std::logic_error("no help window");
+}
 
 class EveryWindow : public CaseTest {
 protected:
@@ -94,11 +119,32 @@ TEST_F(EveryWindow, NamesEachControlForAScreenReader) {
     });
 }
 
-TEST_F(EveryWindow, FitsASmallScreen) {
+// Also with a large font: where the fields need more room, they scroll, and the buttons below them do not.
+TEST_F(EveryWindow, FitsTheScreenWithItsButtonsInView) {
+    const auto check = [](const QWidget& window) {
+        const QRect screen = window.screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(window.frameGeometry()))
+            << window.frameGeometry().width() << 'x' << window.frameGeometry().height() << '+'
+            << window.frameGeometry().x() << '+' << window.frameGeometry().y();
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            const bool is_below_fields = button->isVisibleTo(&window) && !lies_in_scroll_area(*button);
+            EXPECT_TRUE(!is_below_fields || is_in_view(*button)) << button->objectName().toStdString();
+        }
+    };
+    for_each_window(check);
+    set_help_file(program_file("zvhelp.hlp"));
+    show_help(Help{1});
+    check(help_window());
+    quit_help();
+}
+
+// The smallest screen at the usual font has room for every window as it is laid out.
+TEST_F(EveryWindow, ScrollsNothingOnTheSmallestScreen) {
+    const QScreen& screen = *QApplication::primaryScreen();
+    if (screen.size() != smallest_screen || screen.logicalDotsPerInch() != usual_dpi)
+        GTEST_SKIP() << "a screen of another size or font";
     for_each_window([](const QWidget& window) {
-        const QSize framed = window.size() + window_frame;
-        EXPECT_LE(framed.width(), smallest_screen.width());
-        EXPECT_LE(framed.height(), smallest_screen.height());
+        EXPECT_THAT(window.findChildren<QScrollArea*>("FieldScroller"), testing::IsEmpty());
     });
 }
 

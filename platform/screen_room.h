@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMargins>
+#include <QSize>
+
+class QWidget;
+
+namespace orv {
+
+/// What the window manager's frame takes around the window: its own once it is shown, else that of
+/// another window, else a title bar above and a thin border around.
+QMargins frame_margins(const QWidget& window);
+
+/// The largest size that the window can take with its frame on its screen's available area.
+QSize room_on_screen(const QWidget& window);
+
+/// Moves the window so that its frame lies on its screen's available area. Where it cannot fit, its title
+/// bar and left edge stay in view.
+void keep_on_screen(QWidget& window);
+
+/// Whether the window is one that `keep_on_screen` looks after: a top-level window or dialog that is
+/// shown in its normal state.
+bool is_kept_on_screen(const QWidget& window);
+
+} // namespace orv
