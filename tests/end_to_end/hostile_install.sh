@@ -60,7 +60,7 @@ answer alt+j Return alt+j Return
 expect_untouched 'install over links'
 [[ -L $target/ORVMAIN && -f $target/liesmich && ! -L $target/liesmich && ! -L $target/zvsetup.lst ]] ||
     fail 'the links in the target are not as they should be'
-grep -qx liesmich "$target/zvsetup.lst" && ! grep -qx ORVMAIN "$target/zvsetup.lst" ||
+{ grep -qx liesmich "$target/zvsetup.lst" && ! grep -qx ORVMAIN "$target/zvsetup.lst"; } ||
     fail 'the record does not name the installed files'
 [[ -e $menu/orvanta-Orvanta-liesmich.desktop && ! -e $menu/orvanta-Orvanta-ORVMAIN.desktop ]] ||
     fail 'the menu leads to a program that was not installed'
