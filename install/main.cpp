@@ -108,6 +108,11 @@ QString resolved_path(const QString& path) {
                            QDir::cleanPath(path).mid(existing.size()));
 }
 
+/// Whether the path, with its links resolved, lies in the directory.
+bool lies_in(const QString& path, const QString& directory) {
+    return AddBackslash(resolved_path(path)).startsWith(AddBackslash(resolved_path(directory)));
+}
+
 } // namespace
 
 TSetupForm::TSetupForm(const QByteArray& settings_file, const QString& source_directory)
@@ -234,8 +239,13 @@ void TSetupForm::TargetBtnClick() {
         ForceDirs(directory);
     }
     set_target(AddBackslash(directory));
-    for (int key = 0; key < settings_.SubDirs.size(); ++key)
-        ForceDirs(TargetPath_ + settings_.SubDirs.value(QString::number(key)));
+    for (int key = 0; key < settings_.SubDirs.size(); ++key) {
+        const QString sub_directory = TargetPath_ + settings_.SubDirs.value(QString::number(key));
+        // A link in the target must not lead the files out of it.
+        if (!lies_in(sub_directory, TargetPath_))
+            throw Error(QString("Pfad \"%1\" liegt außerhalb des Zielpfads.").arg(sub_directory));
+        ForceDirs(sub_directory);
+    }
     TargetCancelled_ = false;
 }
 
@@ -253,8 +263,7 @@ bool TSetupForm::is_on_disk(const QString& directory) const {
     };
     const bool is_disk = std::ranges::any_of(
         settings_.disks, [&](const FileLines& lines) { return std::ranges::any_of(lines, on_this_disk); });
-    return is_disk &&
-           AddBackslash(resolved_path(directory)).startsWith(AddBackslash(resolved_path(SourcePath_)));
+    return is_disk && lies_in(directory, SourcePath_);
 }
 
 void TSetupForm::disable_buttons() {

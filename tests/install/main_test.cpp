@@ -466,6 +466,20 @@ TEST_F(Installer, ALinkInTheTargetIsAskedAboutAndReplacedButNeverWrittenThrough)
     EXPECT_FALSE(QFileInfo::exists(temp_path("Eigenes/neu")));
 }
 
+TEST_F(Installer, ASubDirectoryThatLeadsOutOfTheTargetIsRefused) {
+    start("[Disk1]\nEINS=i\nZWEI=0\n[SubDirs]\n0=HILFE\\NEU\n");
+    QDir().mkpath(temp_path("draussen"));
+    ASSERT_TRUE(QFile::link(temp_path("draussen"), target("HILFE")));
+    for (const Qt::Key button : {Qt::Key_I, Qt::Key_D}) {
+        will_enter(target());
+        choose(button, {});
+        EXPECT_THAT(messages(),
+                    ElementsAre("Pfad \"" + target("HILFE/NEU") + "\" liegt außerhalb des Zielpfads."));
+    }
+    EXPECT_TRUE(QDir(temp_path("draussen")).isEmpty());
+    EXPECT_THAT(files_below(target()), IsEmpty());
+}
+
 TEST_F(Installer, ARecordThatCannotBeReadMakesNoFileOurs) {
     const auto question = [this](const QString& name, const QString& verb) {
         return "Datei \"" + target(name) + "\" stammt nicht aus " + verb;
