@@ -466,7 +466,7 @@ void TSetupForm::StartDeInstall() {
     if (!before) {
         enable_buttons();
         return show_message(QString("In \"%1\" ist keine Installation von %2. Nichts wurde gelöscht.")
-                                .arg(TargetPath_, settings_.Program),
+                                .arg(RemoveBackslash(TargetPath_), settings_.Program),
                             Severity::error);
     }
     // Deleting the files but not the group would leave entries that lead to deleted programs; an error of

@@ -289,7 +289,7 @@ TEST_F(Installer, AFileThatNoInstallationPutThereIsReplacedOrDeletedOnlyOnYes) {
 
     // What is left is no installation.
     deinstall({});
-    EXPECT_THAT(messages(), ElementsAre(no_installation(target())));
+    EXPECT_THAT(messages(), ElementsAre(no_installation(temp_path("target"))));
     EXPECT_EQ(read_file(target("EINS")), "meins");
 }
 
@@ -656,9 +656,9 @@ TEST_F(Installer, AFolderWithoutAnInstallationIsSaidSoAndNothingIsDeleted) {
     choose(Qt::Key_D, {});
     will_enter(temp_path("Tippfehler"));
     choose(Qt::Key_D, {QMessageBox::Yes});
-    EXPECT_THAT(messages(), ElementsAre(no_installation(temp_path("leer/")),
+    EXPECT_THAT(messages(), ElementsAre(no_installation(temp_path("leer")),
                                         "Pfad \"" + temp_path("Tippfehler") + "\" gibt es nicht. Erstellen?",
-                                        no_installation(temp_path("Tippfehler/"))));
+                                        no_installation(temp_path("Tippfehler"))));
     EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI", record));
     EXPECT_EQ(menu_items().size(), 2);
     expect_buttons_enabled(true);
