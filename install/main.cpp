@@ -196,6 +196,10 @@ void TSetupForm::FormActivate() {
 }
 
 void TSetupForm::StartBtnClick() {
+    check_settings(settings_);
+    // With the first disk in the drive, its damage is found before anything is asked or created.
+    if (is_in_drive(settings_.disks.first()) && !disk_checksums(true))
+        return;
     TargetBtnClick();
     if (TargetCancelled_)
         return;
@@ -355,9 +359,12 @@ void TSetupForm::finish_installation(const QSet<QString>& installed, const QStri
     enable_buttons();
 }
 
+bool TSetupForm::is_in_drive(const FileLines& lines) const {
+    return QFileInfo::exists(SourcePath_ + GetSourceName(lines.value(1, lines.first()).name));
+}
+
 bool TSetupForm::CheckDisk(int number, const FileLines& lines) const {
-    const FileLine check_file = lines.value(1, lines.first());
-    while (!QFileInfo::exists(SourcePath_ + GetSourceName(check_file.name))) {
+    while (!is_in_drive(lines)) {
         // A drive has no letter here; it is known by the directory it is mounted on.
         if (!ask_ok_cancel(
                 QString("Bitte Diskette %1 in Laufwerk %2. einlegen").arg(number).arg(SourcePath_)))

@@ -48,6 +48,8 @@ private:
 
     void InstallFiles();
     bool CheckDisk(int number, const FileLines& lines) const;
+    /// Whether the disk with these lines is in the drive: its second file, or its only one, is there.
+    bool is_in_drive(const FileLines& lines) const;
 
     /// The checksums of the files on the disk that is in the drive; for the first disk also checks the
     /// settings file. Nothing, after a message, if the disk is damaged.

@@ -547,7 +547,7 @@ TEST_F(Installer, ADamagedDiskIsRefusedBeforeAnythingIsWritten) {
         put_on_disk({"EIN_", "ZWE_"});
         damage();
         start_in(disk());
-        install({});
+        choose(Qt::Key_I, {});
         EXPECT_THAT(messages(), ElementsAre(refusal));
         EXPECT_THAT(files_below(target()) + files_below(temp_path("home")), IsEmpty());
     }
