@@ -35,6 +35,7 @@ std::optional<QSet<QString>> read_record(const QString& target) {
     if (!record.exists() && !record.isSymLink())
         return std::nullopt;
     QSet<QString> files;
+    // A link is no record of ours, whatever it points to.
     if (record.isSymLink())
         return files;
     QByteArray bytes;
