@@ -18,7 +18,8 @@ choose() {
     press Return
 }
 
-# answer KEY...: one key for each box in turn, and back in the main window.
+# answer KEY...: one key for each box in turn, and back in the main window. Each is the key of the button
+# meant, so that a box other than the one expected stays open and the test fails.
 answer() {
     local key
     for key in "$@"; do
@@ -56,25 +57,26 @@ in_window "$installer"
 # shellcheck disable=SC2088 # typed as the user types it
 choose alt+i '~/Orvanta'
 # ORVMAIN, a link: Ersetzen? Ja; Error copying file: Ja; liesmich, a link: Ersetzen? Ja; unvollständig: OK
-answer alt+j Return alt+j Return
+answer alt+j alt+j alt+j alt+o
 expect_untouched 'install over links'
 [[ -L $target/ORVMAIN && -f $target/liesmich && ! -L $target/liesmich && ! -L $target/zvsetup.lst ]] ||
     fail 'the links in the target are not as they should be'
 { grep -qx liesmich "$target/zvsetup.lst" && ! grep -qx ORVMAIN "$target/zvsetup.lst"; } ||
     fail 'the record does not name the installed files'
-[[ -e $menu/orvanta-Orvanta-liesmich.desktop && ! -e $menu/orvanta-Orvanta-ORVMAIN.desktop ]] ||
-    fail 'the menu leads to a program that was not installed'
+# The group is made once the last box has closed.
+await 'the menu entry of liesmich' test -e "$menu/orvanta-Orvanta-liesmich.desktop"
+[[ ! -e $menu/orvanta-Orvanta-ORVMAIN.desktop ]] || fail 'the menu leads to a program that was not installed'
 
 # Abbrechen at the removal's first question removes nothing.
 # shellcheck disable=SC2088
 choose alt+d '~/Orvanta'
-answer Escape
+answer alt+a # Gruppe löschen: Abbrechen
 [[ -f $target/liesmich && -e $menu/orvanta-Orvanta-liesmich.desktop ]] || fail 'a cancelled removal removed'
 
 # A folder without an installation: said so, and the menu stays.
 # shellcheck disable=SC2088
 choose alt+d '~/Leer'
-answer Return
+answer alt+o # keine Installation: OK
 [[ -e $menu/orvanta-Orvanta-liesmich.desktop ]] || fail 'a removal from an empty folder removed the menu'
 press Escape
 expect_end
@@ -85,7 +87,7 @@ before=$(home_listing)
 start de_DE.UTF-8 "$HOME/Diskette/install"
 in_window "$installer"
 press alt+i
-answer Return # zvsetup.ini ist beschädigt
+answer alt+o # zvsetup.ini ist beschädigt: OK
 [[ $(home_listing) == "$before" ]] ||
     fail 'damaged settings changed the home'
 press Escape
@@ -97,7 +99,7 @@ in_window "$installer"
 press alt+d
 in_window 'Bitte den Pfad eingeben'
 press Return
-answer Return alt+n Return # Gruppe löschen: OK; ORVMAIN, a link: Löschen? Nein; erfolgreich: OK
+answer alt+o alt+n alt+o # Gruppe löschen: OK; ORVMAIN, a link: Löschen? Nein; erfolgreich: OK
 expect_untouched 'removal'
 [[ -L $target/ORVMAIN && ! -e $target/liesmich && ! -e $target/zvsetup.lst && -z $(ls -A "$menu") ]] ||
     fail 'the removal did not remove what was installed, and only that'
