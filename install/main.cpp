@@ -1,6 +1,8 @@
 #include "install/main.h"
 
+#include "install/checksums.h"
 #include "install/pm.h"
+#include "install/record.h"
 #include "install/target.h"
 #include "platform/files.h"
 #include "platform/glyphs.h"
@@ -28,10 +30,8 @@ constexpr int source_argument = 2;
 constexpr int window_characters = 80;
 constexpr int file_label_lines = 3;
 constexpr double title_scale = 1.8;
-// The list of the files that an installation put into its target, one path within it a line.
-constexpr auto record_file_name = "zvsetup.lst";
-// The record and a settings file are a few lines; anything larger in a target is no installation's.
-constexpr qint64 max_record_size = 1 << 20;
+// A settings file is a few lines; anything larger in a target is no installation's.
+constexpr qint64 max_settings_size = 1 << 20;
 
 /// A further package is recognised by its marker file beside its set-up program.
 struct Package {
@@ -77,19 +77,20 @@ QString target_directory(const QString& target, const QMap<QString, QString>& Su
     return code == location::target ? target : AddBackslash(target + SubDirs.value(code.toLower()));
 }
 
-/// The whole file if it is a regular one of a record's size.
+/// The whole file if it is a regular one of a settings file's size.
 std::optional<QByteArray> small_file(const QString& path) {
     try {
-        return read_file(path, max_record_size);
+        return read_file(path, max_settings_size);
     } catch (const Error&) {
         return std::nullopt;
     }
 }
 
-/// Whether a file of that name is in the way that no installation of ours put there.
+/// Whether a file of that name is in the way that no installation of ours put there. A link is never
+/// ours, whatever it points to.
 bool is_foreign(const QString& path, const QSet<QString>& ours) {
     const QFileInfo file(path);
-    return file.exists() && !file.isDir() && !ours.contains(path);
+    return file.isSymLink() || (file.exists() && !file.isDir() && !ours.contains(path));
 }
 
 /// The longest leading part of the path that exists.
@@ -107,11 +108,16 @@ QString resolved_path(const QString& path) {
                            QDir::cleanPath(path).mid(existing.size()));
 }
 
+/// Whether the path, with its links resolved, lies in the directory.
+bool lies_in(const QString& path, const QString& directory) {
+    return AddBackslash(resolved_path(path)).startsWith(AddBackslash(resolved_path(directory)));
+}
+
 } // namespace
 
-TSetupForm::TSetupForm(SetupSettings settings, const QString& source_directory)
-    : settings_(std::move(settings)), SourcePath_(AddBackslash(source_directory)),
-      directory_form_(new TDirectoryForm(this)) {
+TSetupForm::TSetupForm(const QByteArray& settings_file, const QString& source_directory)
+    : settings_(read_settings(settings_file)), settings_checksum_(checksum_of(settings_file)),
+      SourcePath_(AddBackslash(source_directory)), directory_form_(new TDirectoryForm(this)) {
     setObjectName("TSetupForm");
     create_controls();
     FormCreate();
@@ -190,6 +196,10 @@ void TSetupForm::FormActivate() {
 }
 
 void TSetupForm::StartBtnClick() {
+    check_settings(settings_);
+    // With the first disk in the drive, its damage is found before anything is asked or created.
+    if (is_in_drive(settings_.disks.first()) && !disk_checksums(true))
+        return;
     TargetBtnClick();
     if (TargetCancelled_)
         return;
@@ -207,8 +217,8 @@ void TSetupForm::BitBtn1Click() {
 
 void TSetupForm::TargetBtnClick() {
     TargetCancelled_ = true;
-    // Both actions begin here, so no name is used unchecked.
-    check_names(settings_);
+    // Both actions begin here, so no name is used unchecked and damaged settings change nothing.
+    check_settings(settings_);
 
     const auto entered = directory_form_->AskDirectory("Bitte den Zielpfad eingeben:", settings_.DefaultDir);
     if (!entered)
@@ -233,8 +243,13 @@ void TSetupForm::TargetBtnClick() {
         ForceDirs(directory);
     }
     set_target(AddBackslash(directory));
-    for (int key = 0; key < settings_.SubDirs.size(); ++key)
-        ForceDirs(TargetPath_ + settings_.SubDirs.value(QString::number(key)));
+    for (int key = 0; key < settings_.SubDirs.size(); ++key) {
+        const QString sub_directory = TargetPath_ + settings_.SubDirs.value(QString::number(key));
+        // A link in the target must not lead the files out of it.
+        if (!lies_in(sub_directory, TargetPath_))
+            throw Error(QString("Pfad \"%1\" liegt außerhalb des Zielpfads.").arg(sub_directory));
+        ForceDirs(sub_directory);
+    }
     TargetCancelled_ = false;
 }
 
@@ -252,8 +267,7 @@ bool TSetupForm::is_on_disk(const QString& directory) const {
     };
     const bool is_disk = std::ranges::any_of(
         settings_.disks, [&](const FileLines& lines) { return std::ranges::any_of(lines, on_this_disk); });
-    return is_disk &&
-           AddBackslash(resolved_path(directory)).startsWith(AddBackslash(resolved_path(SourcePath_)));
+    return is_disk && lies_in(directory, SourcePath_);
 }
 
 void TSetupForm::disable_buttons() {
@@ -289,23 +303,42 @@ QString TSetupForm::GetSourceName(const QString& name) {
 
 void TSetupForm::InstallFiles() {
     Gauge1_->setValue(0);
-    QSet<QString> ours = installed_before();
+    QSet<QString> ours = installed_before().value_or(QSet<QString>());
+    QSet<QString> installed;
     QStringList missing;
     {
         const auto record = qScopeGuard([&] { keep_record(ours); });
         for (const auto& [number, lines] : settings_.disks.asKeyValueRange()) {
             if (!CheckDisk(number, lines))
                 return show_message("Installation wird abgebrochen");
+            const auto checksums = disk_checksums(number == settings_.disks.firstKey());
+            if (!checksums)
+                return;
             for (const FileLine& line : lines) {
-                if (!install_file(line, ours, missing) || !advance())
+                if (!install_file(line, checksums->value(GetSourceName(line.name)), ours, installed,
+                                  missing) ||
+                    !advance())
                     return;
             }
         }
     }
-    finish_installation(missing);
+    finish_installation(installed, missing);
 }
 
-void TSetupForm::finish_installation(const QStringList& missing) {
+std::optional<QHash<QString, QByteArray>> TSetupForm::disk_checksums(bool is_first) const {
+    try {
+        QHash<QString, QByteArray> checksums = read_checksums(SourcePath_);
+        // The settings file was read before the disk was asked for; it belongs to the first one.
+        if (is_first && checksums.value(settings_file_name) != settings_checksum_)
+            throw Error(QString("Die Datei %1 ist beschädigt").arg(settings_file_name));
+        return checksums;
+    } catch (const Error& error) {
+        show_message(error.message() + ". Installation wird abgebrochen", Severity::error);
+        return std::nullopt;
+    }
+}
+
+void TSetupForm::finish_installation(const QSet<QString>& installed, const QStringList& missing) {
     if (!missing.isEmpty() && missing.size() == TotalFiles_) {
         show_message("Setup gescheitert! Keine Datei wurde installiert.", Severity::error);
         return enable_buttons();
@@ -315,7 +348,7 @@ void TSetupForm::finish_installation(const QStringList& missing) {
                                 : "Setup unvollständig! Diese Dateien fehlen:\n" + missing.join('\n') + '\n';
     if (ask_ok_cancel(outcome + "\"Ok\" drücken um Program Manager Gruppe zu erstellen",
                       missing.isEmpty() ? Severity::information : Severity::warning)) {
-        CreatePMGroup(missing);
+        CreatePMGroup(installed);
         for (const auto& [wanted, kind] : {std::pair(settings_.InstallBDE, ExtraSetup::database_engine),
                                            std::pair(settings_.InstallSQL, ExtraSetup::sql_drivers),
                                            std::pair(settings_.InstallRpt, ExtraSetup::report_writer)}) {
@@ -326,9 +359,12 @@ void TSetupForm::finish_installation(const QStringList& missing) {
     enable_buttons();
 }
 
+bool TSetupForm::is_in_drive(const FileLines& lines) const {
+    return QFileInfo::exists(SourcePath_ + GetSourceName(lines.value(1, lines.first()).name));
+}
+
 bool TSetupForm::CheckDisk(int number, const FileLines& lines) const {
-    const FileLine check_file = lines.value(1, lines.first());
-    while (!QFileInfo::exists(SourcePath_ + GetSourceName(check_file.name))) {
+    while (!is_in_drive(lines)) {
         // A drive has no letter here; it is known by the directory it is mounted on.
         if (!ask_ok_cancel(
                 QString("Bitte Diskette %1 in Laufwerk %2. einlegen").arg(number).arg(SourcePath_)))
@@ -337,17 +373,15 @@ bool TSetupForm::CheckDisk(int number, const FileLines& lines) const {
     return true;
 }
 
-QSet<QString> TSetupForm::installed_before() const {
-    QSet<QString> files;
-    if (const auto record = small_file(TargetPath_ + record_file_name)) {
-        for (const QByteArray& line : split_lines(*record))
-            files << TargetPath_ + QString::fromUtf8(line);
-        return files;
-    }
+std::optional<QSet<QString>> TSetupForm::installed_before() const {
+    // A record that cannot be read names no file, so that each is asked about.
+    if (auto record = read_record(TargetPath_))
+        return record;
     const auto settings = small_file(TargetPath_ + settings_file_name);
     const SetupSettings earlier = read_settings(settings.value_or(QByteArray()));
     if (!settings || earlier.Program != settings_.Program)
-        return {};
+        return std::nullopt;
+    QSet<QString> files;
     for (const FileLines& lines : earlier.disks) {
         for (const auto& [name, code] : lines) {
             if (!is_shared(code))
@@ -358,22 +392,15 @@ QSet<QString> TSetupForm::installed_before() const {
 }
 
 void TSetupForm::keep_record(const QSet<QString>& ours) const {
-    QStringList paths;
-    for (const QString& file : ours)
-        paths << file.mid(TargetPath_.size());
-    paths.sort();
-    const QString record = TargetPath_ + record_file_name;
     try {
-        if (paths.isEmpty())
-            remove_file(record);
-        else
-            replace_file(record, (paths.join('\n') + '\n').toUtf8());
+        write_record(TargetPath_, ours);
     } catch (const Error&) {
         // Without it the next installation only asks once more before it replaces these files.
     }
 }
 
-bool TSetupForm::install_file(const FileLine& line, QSet<QString>& ours, QStringList& missing) {
+bool TSetupForm::install_file(const FileLine& line, const QByteArray& checksum, QSet<QString>& ours,
+                              QSet<QString>& installed, QStringList& missing) {
     const QString source = SourcePath_ + GetSourceName(line.name);
     const QString destination = GetDestDir(line.code) + line.name;
     show_file("Von:" + source + " Nach:" + destination);
@@ -388,7 +415,8 @@ bool TSetupForm::install_file(const FileLine& line, QSet<QString>& ours, QString
         return true;
     }
     try {
-        ExpandCopyFile(source, destination);
+        ExpandCopyFile(source, destination, checksum);
+        installed << destination;
         if (!is_shared(line.code))
             ours << destination;
         return true;
@@ -398,9 +426,12 @@ bool TSetupForm::install_file(const FileLine& line, QSet<QString>& ours, QString
     }
 }
 
-void TSetupForm::CreatePMGroup(const QStringList& missing) const {
+void TSetupForm::CreatePMGroup(const QSet<QString>& installed) const {
     FileLines items = settings_.group_items;
-    items.removeIf([&](const FileLine& item) { return missing.contains(GetDestDir(item.code) + item.name); });
+    items.removeIf([&](const FileLine& item) {
+        const QString path = GetDestDir(item.code) + item.name;
+        return !installed.contains(path) || !QFileInfo(path).isFile();
+    });
     // A group whose every item is missing would only be an empty menu.
     if (settings_.PMGroup.isEmpty() || (items.isEmpty() && !settings_.group_items.isEmpty()))
         return;
@@ -438,12 +469,21 @@ void TSetupForm::run_program(const QString& program) {
 }
 
 void TSetupForm::StartDeInstall() {
-    // An error of the menu ends the removal, so that no entry is left that leads to a deleted program.
-    if (ask_ok_cancel("\"Ok\" drücken um Program Manager Gruppe zu löschen. Nachher lösche ich die Dateien"))
-        DeletePMGroup();
+    const auto before = installed_before();
+    if (!before) {
+        enable_buttons();
+        return show_message(QString("In \"%1\" ist keine Installation von %2. Nichts wurde gelöscht.")
+                                .arg(RemoveBackslash(TargetPath_), settings_.Program),
+                            Severity::error);
+    }
+    // Deleting the files but not the group would leave entries that lead to deleted programs; an error of
+    // the menu ends the removal for the same reason.
+    if (!ask_ok_cancel("\"Ok\" drücken um Program Manager Gruppe zu löschen. Nachher lösche ich die Dateien"))
+        return enable_buttons();
+    DeletePMGroup();
 
     Gauge1_->setValue(0);
-    QSet<QString> ours = installed_before();
+    QSet<QString> ours = *before;
     QStringList stayed;
     {
         const auto record = qScopeGuard([&] { keep_record(ours); });
@@ -506,7 +546,7 @@ std::unique_ptr<TSetupForm> open_installer(const QString& program_directory, con
         if (!QFileInfo::exists(settings_file))
             throw Error("Failed to find Initialization file");
         const QString source = arguments.value(source_argument);
-        window = std::make_unique<TSetupForm>(read_settings(read_file(settings_file)),
+        window = std::make_unique<TSetupForm>(read_file(settings_file),
                                               source.isEmpty() ? program_directory : source);
         window->show();
     });

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -21,7 +22,8 @@ enum class ExtraSetup { database_engine, sql_drivers, report_writer };
 /// The installer's main window, which installs and removes what the settings file lists.
 class TSetupForm : public QDialog {
 public:
-    TSetupForm(SetupSettings settings, const QString& source_directory);
+    /// For the bytes of the settings file.
+    TSetupForm(const QByteArray& settings_file, const QString& source_directory);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,21 +48,29 @@ private:
 
     void InstallFiles();
     bool CheckDisk(int number, const FileLines& lines) const;
+    /// Whether the disk with these lines is in the drive: its second file, or its only one, is there.
+    bool is_in_drive(const FileLines& lines) const;
+
+    /// The checksums of the files on the disk that is in the drive; for the first disk also checks the
+    /// settings file. Nothing, after a message, if the disk is damaged.
+    std::optional<QHash<QString, QByteArray>> disk_checksums(bool is_first) const;
 
     /// The files that an installation of ours put into the target: those its record there lists, or, for
-    /// an installation from before there was a record, those its settings file there lists.
-    QSet<QString> installed_before() const;
+    /// an installation from before there was a record, those its settings file there lists. Nothing if
+    /// the target holds no installation of ours.
+    std::optional<QSet<QString>> installed_before() const;
 
     /// Records which files in the target are ours, or removes the record when none are.
     void keep_record(const QSet<QString>& ours) const;
 
-    /// Adds the destination to `ours` once it is written and to `missing` if it is not; false if the user
-    /// does not want to go on.
-    bool install_file(const FileLine& line, QSet<QString>& ours, QStringList& missing);
-    void finish_installation(const QStringList& missing);
+    /// Adds the destination to `installed`, and to `ours` if it is in the target, once it is written, and
+    /// to `missing` if it is not; false if the user does not want to go on.
+    bool install_file(const FileLine& line, const QByteArray& checksum, QSet<QString>& ours,
+                      QSet<QString>& installed, QStringList& missing);
+    void finish_installation(const QSet<QString>& installed, const QStringList& missing);
 
-    /// Leaves out the items of the files that are missing.
-    void CreatePMGroup(const QStringList& missing) const;
+    /// Makes items only for the files that this installation put in place.
+    void CreatePMGroup(const QSet<QString>& installed) const;
     void RunExtraSetup(ExtraSetup kind);
     void run_program(const QString& program);
 
@@ -75,6 +85,7 @@ private:
     bool advance();
 
     const SetupSettings settings_;
+    const QByteArray settings_checksum_;
     const QString SourcePath_;
     QString TargetPath_;
     QString WindowsDir_;

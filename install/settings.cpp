@@ -38,9 +38,28 @@ QMap<int, FileLines> read_disks(const IniFile& ini) {
     return disks;
 }
 
-[[noreturn]] void refuse(QString name, const QString& reason) {
-    name.replace(QRegularExpression(R"(\p{Cc})"), "?");
-    throw Error(QString("Der Name \"%1\" in %2 ist %3.").arg(name, settings_file_name, reason));
+QString printable(QString text) {
+    return text.replace(QRegularExpression(R"(\p{Cc})"), "?");
+}
+
+[[noreturn]] void refuse(const QString& name, const QString& reason) {
+    throw Error(QString("Der Name \"%1\" in %2 ist %3.").arg(printable(name), settings_file_name, reason));
+}
+
+[[noreturn]] void damaged(const QString& fault) {
+    throw Error(QString("Die Datei %1 ist beschädigt: %2").arg(settings_file_name, fault));
+}
+
+bool is_known(const SetupSettings& settings, QChar code) {
+    return code == location::target || code == location::windows || code == location::system ||
+           settings.SubDirs.contains(code.toLower());
+}
+
+void check_locations(const SetupSettings& settings, const FileLines& lines) {
+    for (const FileLine& line : lines) {
+        if (!is_known(settings, line.code))
+            damaged(QString("Die Datei \"%1\" hat keinen bekannten Ort.").arg(printable(line.name)));
+    }
 }
 
 void check_name(const QString& name, qsizetype max_length) {
@@ -79,10 +98,11 @@ SetupSettings read_settings(const QByteArray& bytes) {
     for (const auto& [key, value] : ini.section("SubDirs"))
         settings.SubDirs[key.toLower()] = host_path(value);
     settings.group_items = file_lines(ini, "PMGroup");
+    settings.stray_lines = ini.stray_lines();
     return settings;
 }
 
-void check_names(const SetupSettings& settings) {
+void check_settings(const SetupSettings& settings) {
     for (const FileLines& lines : settings.disks)
         check_file_names(lines);
     check_file_names(settings.group_items);
@@ -94,6 +114,15 @@ void check_names(const SetupSettings& settings) {
         captions << item.name;
     if (!settings.PMGroup.isEmpty() && !menu_has_room(settings.PMGroup, captions))
         refuse(settings.PMGroup, "zu lang");
+
+    if (!settings.stray_lines.isEmpty())
+        damaged(QString("Die Zeile \"%1\" ist nicht von der Form Name=Wert.")
+                    .arg(printable(settings.stray_lines.first())));
+    for (const FileLines& lines : settings.disks)
+        check_locations(settings, lines);
+    check_locations(settings, settings.group_items);
+    if (settings.disks.isEmpty())
+        damaged("Sie nennt keine Datei.");
 }
 
 } // namespace orv

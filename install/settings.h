@@ -37,13 +37,15 @@ struct SetupSettings {
     QMap<int, FileLines> disks;     ///< those of 1 to NumDisks that list a file
     QMap<QString, QString> SubDirs; ///< by key in lower case
     FileLines group_items;
+    QStringList stray_lines; ///< lines that are no section, no key and no comment
 };
 
 /// Takes any bytes; what is missing gets its default.
 SetupSettings read_settings(const QByteArray& bytes);
 
 /// Throws an `Error` for the first name that is too long, leads out of its directory, or could pass for
-/// part of a Program Manager command.
-void check_names(const SetupSettings& settings);
+/// part of a Program Manager command, and for settings that are damaged: with a line that is no
+/// `name=location` with a known location, or without a file on any disk.
+void check_settings(const SetupSettings& settings);
 
 } // namespace orv

@@ -1,6 +1,8 @@
 #include "install/target.h"
 
+#include "install/checksums.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/setup/lz_expand.h"
 
@@ -10,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -26,10 +27,19 @@ constexpr std::chrono::milliseconds exit_poll_interval{50};
 
 /// The contents of an open disk file; nothing if it is unreadable, truncated or damaged. A name that ends
 /// in "_" is that of a compressed file, so such a file without the mark of one is damaged too.
-std::optional<QByteArray> read_expanded(QFile& source) {
+std::optional<QByteArray> read_expanded(QFile& source, QByteArrayView checksum) {
     const QByteArray bytes = source.readAll();
-    const bool damaged = source.fileName().endsWith('_') && !is_lz_compressed(bytes);
+    const bool damaged =
+        (source.fileName().endsWith('_') && !is_lz_compressed(bytes)) || checksum_of(bytes) != checksum;
     return source.error() != QFile::NoError || damaged ? std::nullopt : lz_expand(bytes);
+}
+
+/// Whether a file can be created or replaced there: its directory may be written, and no directory or
+/// file that may not be written has its name. A link of its name is replaced, so it does not count.
+bool may_be_written(const QString& path) {
+    const QFileInfo file(path);
+    const bool in_the_way = !file.isSymLink() && (file.isDir() || (file.exists() && !file.isWritable()));
+    return !in_the_way && DirExists(file.path()) && access(QFile::encodeName(file.path()), W_OK | X_OK) == 0;
 }
 
 /// Neither the compressed format nor a DOS disk keeps permissions, so the contents decide.
@@ -38,18 +48,20 @@ bool is_program(const QByteArray& contents) {
 }
 
 /// Lets whoever may read the file run it.
-void make_executable(QFileDevice& file) {
-    QFile::Permissions permissions = file.permissions() | QFile::ExeOwner;
+bool make_executable(const QString& path) {
+    QFile::Permissions permissions = QFile::permissions(path) | QFile::ExeOwner;
     permissions.setFlag(QFile::ExeGroup, permissions.testFlag(QFile::ReadGroup));
     permissions.setFlag(QFile::ExeOther, permissions.testFlag(QFile::ReadOther));
-    file.setPermissions(permissions);
+    return QFile::setPermissions(path, permissions);
 }
 
-bool write_and_rename(QSaveFile& file, const QByteArray& contents) {
-    if (is_program(contents))
-        make_executable(file);
-    // commit() alone can report success after a failed write.
-    return file.write(contents) == contents.size() && file.flush() && file.commit();
+bool write_in_place_of(const QString& path, const QByteArray& contents) {
+    try {
+        replace_file(path, contents, AtLink::replace);
+    } catch (const Error&) {
+        return false;
+    }
+    return !is_program(contents) || make_executable(path);
 }
 
 } // namespace
@@ -117,16 +129,15 @@ void ForceDirs(const QString& path) {
         throw Error("Kann Verzeichnis " + RemoveBackslash(path) + " nicht erstellen");
 }
 
-void ExpandCopyFile(const QString& source, const QString& destination) {
+void ExpandCopyFile(const QString& source, const QString& destination, QByteArrayView checksum) {
     QFile input(source);
     // Opening a pipe or a device could wait for ever, or read without end.
     if (!QFileInfo(source).isFile() || !input.open(QIODevice::ReadOnly))
         throw Error(QString("Error opening source file \"%1\"").arg(source));
-    QSaveFile output(destination);
-    if (!output.open(QIODevice::WriteOnly))
+    if (!may_be_written(destination))
         throw Error(QString("Error opening destination file \"%1\"").arg(destination));
-    const std::optional<QByteArray> contents = read_expanded(input);
-    if (!contents || !write_and_rename(output, *contents))
+    const std::optional<QByteArray> contents = read_expanded(input, checksum);
+    if (!contents || !write_in_place_of(destination, *contents))
         throw Error(QString("Error copying file \"%1\"").arg(source));
 }
 

@@ -109,11 +109,15 @@ QByteArray read_file(const QString& path, qint64 largest) {
     return bytes;
 }
 
-void replace_file(const QString& path, QByteArrayView bytes) {
-    const QString target = written_path(path);
+void replace_file(const QString& path, QByteArrayView bytes, AtLink at_link) {
+    const bool follows = at_link == AtLink::follow;
+    const QString target = follows ? written_path(path) : path;
     const QByteArray target_name = QFile::encodeName(target);
     struct stat old {};
-    const bool replaces = stat(target_name.constData(), &old) == 0;
+    // A link that is replaced hands on nothing of the file that it points to.
+    const bool replaces =
+        (follows ? stat(target_name.constData(), &old) : lstat(target_name.constData(), &old)) == 0 &&
+        !S_ISLNK(old.st_mode);
     // A file that may not be written is not replaced either, though its directory would allow it.
     if (replaces && access(target_name.constData(), W_OK) != 0)
         throw unwritable(path);

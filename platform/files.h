@@ -13,9 +13,15 @@ constexpr qint64 largest_read_file = qint64{16} << 20;
 /// it, also at once for a FIFO or a device, whose reading would block or never end.
 QByteArray read_file(const QString& path, qint64 largest = largest_read_file);
 
+/// What a save does where the file's name is a symbolic link.
+enum class AtLink {
+    follow,  ///< the link is kept, and the file that it points to replaced
+    replace, ///< the link itself is replaced, and what it points to left alone
+};
+
 /// Creates or replaces the file atomically: whatever happens, it holds either the old bytes or the
 /// new ones. Throws an `Error` that names it.
-void replace_file(const QString& path, QByteArrayView bytes);
+void replace_file(const QString& path, QByteArrayView bytes, AtLink at_link = AtLink::follow);
 
 /// Deletes the file; true if there is none of that name afterwards.
 bool remove_file(const QString& path);

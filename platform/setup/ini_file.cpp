@@ -24,7 +24,11 @@ IniFile::IniFile(const QByteArray& bytes) {
             const QString name = line.mid(1).section(']', 0, 0).trimmed().toLower();
             current = sections_.contains(name) ? nullptr : &sections_[name];
             current_keys.clear();
-        } else if (const auto equals = line.indexOf('='); current && equals > 0 && !line.startsWith(';')) {
+        } else if (line.isEmpty() || line.startsWith(';')) {
+            continue;
+        } else if (const auto equals = line.indexOf('='); equals <= 0) {
+            stray_lines_ << line;
+        } else if (current) {
             const QString key = line.left(equals).trimmed();
             if (!current_keys.contains(key.toLower()))
                 current->append({key, line.mid(equals + 1).trimmed()});

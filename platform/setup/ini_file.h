@@ -30,8 +30,12 @@ public:
     /// Any number but 0 switches it on.
     bool flag(const QString& section_name, const QString& key) const;
 
+    /// The lines that are no section, no key and no comment, in their order.
+    QStringList stray_lines() const { return stray_lines_; }
+
 private:
     QMap<QString, QList<Line>> sections_;
+    QStringList stray_lines_;
 };
 
 } // namespace orv

@@ -76,7 +76,8 @@ QString icon_of(const QFileInfo& file, bool is_document) {
 bool write_file(const QString& path, const QString& text) {
     try {
         QDir().mkpath(QFileInfo(path).path());
-        replace_file(path, text.toUtf8());
+        // A link of its name is replaced, so that no file of the user is written through it.
+        replace_file(path, text.toUtf8(), AtLink::replace);
         return true;
     } catch (const Error&) {
         return false;

@@ -30,7 +30,7 @@ void require_plain_names(const FileLines& lines) {
 void fuzz(std::string_view input) {
     const SetupSettings settings = read_settings(QByteArray(input.data(), std::ssize(input)));
     try {
-        check_names(settings);
+        check_settings(settings);
     } catch (const Error&) {
         return;
     }

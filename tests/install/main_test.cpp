@@ -1,5 +1,6 @@
 #include "install/main.h"
 
+#include "install/checksums.h"
 #include "platform/files.h"
 #include "platform/glyphs.h"
 #include "platform/title_bar.h"
@@ -11,6 +12,9 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orv {
 namespace {
@@ -24,6 +28,10 @@ const QString removal_question =
     "\"Ok\" drücken um Program Manager Gruppe zu löschen. Nachher lösche ich die Dateien";
 const QString removed = "DeInstallation erfolgreich abgeschlossen";
 const QString record = "zvsetup.lst";
+
+QString no_installation(const QString& target) {
+    return "In \"" + target + "\" ist keine Installation von ZV Setup. Nichts wurde gelöscht.";
+}
 
 QString incomplete(const QStringList& missing) {
     return "Setup unvollständig! Diese Dateien fehlen:\n" + missing.join('\n') +
@@ -55,10 +63,16 @@ protected:
     /// What a file on the disk holds once it is expanded: its own disk name.
     static QByteArray contents_of(const QString& name) { return (name + " von der Diskette").toUtf8(); }
 
-    /// Puts files on the disk, compressed where the name says so.
+    /// Puts files on the disk, compressed where the name says so, and lists the checksums of all.
     void put_on_disk(const QStringList& names) const {
         for (const QString& name : names)
             put("disk/" + name, name.endsWith('_') ? compressed(contents_of(name)) : contents_of(name));
+        QByteArray lines;
+        for (const QString& name : QDir(disk()).entryList(QDir::Files | QDir::Hidden)) {
+            if (name != checksums_file_name)
+                lines += checksum_of(read_file(disk(name))) + "  " + name.toUtf8() + '\n';
+        }
+        put(QString("disk/") + checksums_file_name, lines + checksum_of(lines) + "  zvsetup.sum\n");
     }
 
     void start_in(const QString& directory, const QStringList& arguments = {"install"}) {
@@ -179,6 +193,7 @@ TEST_F(Installer, EveryLocationCodeHasItsPlaceAndOnlyTheTargetIsCleared) {
 
 TEST_F(Installer, TheSecondArgumentIsTheSource) {
     put("elsewhere/zvsetup.ini", two_files);
+    put("disk/zvsetup.ini", two_files);
     put_on_disk({"EIN_", "ZWE_"});
     start_in(temp_path("elsewhere"), {"install", "unused", temp_path("disk")});
     install({QMessageBox::Cancel});
@@ -266,16 +281,16 @@ TEST_F(Installer, AFileThatNoInstallationPutThereIsReplacedOrDeletedOnlyOnYes) {
                                         incomplete({target("EINS")})));
     EXPECT_EQ(read_file(target("ZWEI")), contents_of("ZWE_"));
 
-    deinstall({QMessageBox::Cancel, QMessageBox::No});
+    deinstall({QMessageBox::Ok, QMessageBox::No});
     EXPECT_THAT(messages(),
                 ElementsAre(removal_question, question("EINS", "einer Installation. Löschen?"), removed));
     EXPECT_THAT(files_below(target()), ElementsAre("EINS"));
     EXPECT_EQ(read_file(target("EINS")), "meins");
 
-    deinstall({QMessageBox::Cancel, QMessageBox::Yes});
-    EXPECT_THAT(messages(),
-                ElementsAre(removal_question, question("EINS", "einer Installation. Löschen?"), removed));
-    EXPECT_THAT(files_below(target()), IsEmpty());
+    // What is left is no installation.
+    deinstall({});
+    EXPECT_THAT(messages(), ElementsAre(no_installation(temp_path("target"))));
+    EXPECT_EQ(read_file(target("EINS")), "meins");
 }
 
 TEST_F(Installer, AnInstallationFromBeforeTheRecordIsKnownByItsSettingsFile) {
@@ -420,6 +435,144 @@ TEST_F(Installer, CancelOnTheGroupQuestionSkipsTheGroupAndTheExtraSetups) {
     expect_buttons_enabled(true);
 }
 
+TEST_F(Installer, ALinkInTheTargetIsAskedAboutAndReplacedButNeverWrittenThrough) {
+    const auto question = [this](const QString& name, const QString& verb) {
+        return "Datei \"" + target(name) + "\" stammt nicht aus " + verb;
+    };
+    start(two_files);
+    const QString kept = put("wichtig", "meins");
+    const QString note = put("notizen.txt", "Notiz");
+    QDir().mkpath(temp_path("Eigenes"));
+    ASSERT_TRUE(QFile::link(kept, target("EINS")));
+    ASSERT_TRUE(QFile::link(temp_path("Eigenes/neu"), target("ZWEI")));
+    ASSERT_TRUE(QFile::link(note, target(record)));
+    install({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Cancel});
+    EXPECT_THAT(messages(),
+                ElementsAre(question("EINS", "einer früheren Installation. Ersetzen?"),
+                            question("ZWEI", "einer früheren Installation. Ersetzen?"), finished));
+    EXPECT_EQ(read_file(target("EINS")), contents_of("EIN_"));
+    EXPECT_EQ(read_file(target("ZWEI")), contents_of("ZWE_"));
+    EXPECT_FALSE(QFileInfo(target(record)).isSymLink());
+    EXPECT_EQ(read_file(target(record)), "EINS\nZWEI\n");
+
+    // A record that is a link knows of no file, and is not written through either.
+    ASSERT_TRUE(QFile::remove(target(record)) && QFile::link(note, target(record)));
+    deinstall({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Yes});
+    EXPECT_THAT(messages(), ElementsAre(removal_question, question("EINS", "einer Installation. Löschen?"),
+                                        question("ZWEI", "einer Installation. Löschen?"), removed));
+    EXPECT_THAT(files_below(target()), IsEmpty());
+    EXPECT_EQ(read_file(kept), "meins");
+    EXPECT_EQ(read_file(note), "Notiz");
+    EXPECT_FALSE(QFileInfo::exists(temp_path("Eigenes/neu")));
+}
+
+TEST_F(Installer, ASubDirectoryThatLeadsOutOfTheTargetIsRefused) {
+    start("[Disk1]\nEINS=i\nZWEI=0\n[SubDirs]\n0=HILFE\\NEU\n");
+    QDir().mkpath(temp_path("draussen"));
+    ASSERT_TRUE(QFile::link(temp_path("draussen"), target("HILFE")));
+    for (const Qt::Key button : {Qt::Key_I, Qt::Key_D}) {
+        will_enter(target());
+        choose(button, {});
+        EXPECT_THAT(messages(),
+                    ElementsAre("Pfad \"" + target("HILFE/NEU") + "\" liegt außerhalb des Zielpfads."));
+    }
+    EXPECT_TRUE(QDir(temp_path("draussen")).isEmpty());
+    EXPECT_THAT(files_below(target()), IsEmpty());
+}
+
+TEST_F(Installer, ARecordThatCannotBeReadMakesNoFileOurs) {
+    const auto question = [this](const QString& name, const QString& verb) {
+        return "Datei \"" + target(name) + "\" stammt nicht aus " + verb;
+    };
+    const std::pair<const char*, std::function<void(const QString&)>> unreadable[] = {
+        {"a FIFO", [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path), 0600), 0); }},
+        {"too large", [](const QString& path) { replace_file(path, QByteArray((1 << 20) + 1, 'x')); }},
+        {"a directory", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }},
+        {"mode 000",
+         [](const QString& path) {
+             replace_file(path, "ZWEI\nzvsetup.ini\n");
+             ASSERT_TRUE(QFile::setPermissions(path, {}));
+         }},
+    };
+    // The settings file among the files keeps the record from being replaced by it.
+    const QByteArray settings = "[General]\nPMGroup=Steuer\n[Disk1]\nEINS=i\nZWEI=i\nzvsetup.ini=i\n";
+    for (const auto& [kind, make_unreadable] : unreadable) {
+        start(settings, {"EIN_", "ZWE_"});
+        put("target/EINS", "meins");
+        install({QMessageBox::No, QMessageBox::Cancel});
+        EXPECT_EQ(messages().size(), 2);
+        ASSERT_EQ(read_file(target(record)), "ZWEI\nzvsetup.ini\n") << kind;
+        ASSERT_TRUE(QFile::remove(target(record)));
+        // Root reads a file of any mode.
+        if (geteuid() == 0 && std::string_view(kind) == "mode 000")
+            continue;
+        make_unreadable(target(record));
+
+        deinstall({QMessageBox::Ok, QMessageBox::No, QMessageBox::No, QMessageBox::No});
+        EXPECT_THAT(messages(),
+                    ElementsAre(removal_question, question("EINS", "einer Installation. Löschen?"),
+                                question("ZWEI", "einer Installation. Löschen?"),
+                                question("zvsetup.ini", "einer Installation. Löschen?"), removed))
+            << kind;
+        install({QMessageBox::No, QMessageBox::No, QMessageBox::No});
+        EXPECT_THAT(messages(), ElementsAre(question("EINS", "einer früheren Installation. Ersetzen?"),
+                                            question("ZWEI", "einer früheren Installation. Ersetzen?"),
+                                            question("zvsetup.ini", "einer früheren Installation. Ersetzen?"),
+                                            "Setup gescheitert! Keine Datei wurde installiert."))
+            << kind;
+        EXPECT_EQ(read_file(target("EINS")), "meins") << kind;
+        QDir(target()).removeRecursively();
+        QDir().mkpath(target());
+    }
+}
+
+TEST_F(Installer, ADamagedDiskIsRefusedBeforeAnythingIsWritten) {
+    const QString disk_refused = "Die Liste der Prüfsummen zvsetup.sum auf der Diskette fehlt oder ist "
+                                 "beschädigt. Installation wird abgebrochen";
+    const QString settings_refused = "Die Datei zvsetup.ini ist beschädigt. Installation wird abgebrochen";
+    const std::pair<std::function<void()>, QString> damages[] = {
+        {[this] { put("disk/zvsetup.ini", two_files.chopped(20)); }, settings_refused},
+        {[this] { put("disk/zvsetup.ini", two_files + "DREI=i\n"); }, settings_refused},
+        {[this] { QFile::remove(disk("zvsetup.sum")); }, disk_refused},
+        {[this] {
+             QByteArray list = read_file(disk("zvsetup.sum"));
+             list[3] = list[3] == '0' ? '1' : '0';
+             put("disk/zvsetup.sum", list);
+         },
+         disk_refused},
+        {[this] { put("disk/zvsetup.sum", read_file(disk("zvsetup.sum")).chopped(30)); }, disk_refused},
+    };
+    for (const auto& [damage, refusal] : damages) {
+        put("disk/zvsetup.ini", two_files);
+        put_on_disk({"EIN_", "ZWE_"});
+        damage();
+        start_in(disk());
+        choose(Qt::Key_I, {});
+        EXPECT_THAT(messages(), ElementsAre(refusal));
+        EXPECT_THAT(files_below(target()) + files_below(temp_path("home")), IsEmpty());
+    }
+
+    // A disk file that differs from its checksum is not copied, and has no item in the menu.
+    put_on_disk({"EIN_", "ZWE_"});
+    put("disk/ZWE_", compressed("ZWE_ von der Diskettf"));
+    start_in(disk());
+    install({QMessageBox::Yes, QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre("Error copying file \"" + disk("ZWE_") + "\". Weitermachen?",
+                                        incomplete({target("ZWEI")})));
+    EXPECT_THAT(files_below(target()), ElementsAre("EINS", record));
+    ASSERT_EQ(menu_items().size(), 1);
+    EXPECT_THAT(read_file(menu_items().first()).toStdString(), HasSubstr("/target/EINS"));
+}
+
+TEST_F(Installer, TheMenuHasItemsOnlyForTheFilesThatTheInstallationPutInPlace) {
+    start("[General]\nPMGroup=Steuer\n[Disk1]\nEINS=i\n[PMGroup]\nEINS=i\nZWEI=i\nDREI=i\n", {"EIN_"});
+    put("target/DREI", "meins");
+    install({QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(finished));
+    ASSERT_EQ(menu_items().size(), 1);
+    EXPECT_THAT(read_file(menu_items().first()).toStdString(), HasSubstr("/target/EINS"));
+}
+
 TEST_F(Installer, RunsTheExtraSetupsOneAfterTheOtherWithoutAShell) {
     const QString odd = "a b;$(x)";
     put_program(odd + "/setup.exe", "sleep 0.2; echo first >> ~/log");
@@ -427,7 +580,7 @@ TEST_F(Installer, RunsTheExtraSetupsOneAfterTheOtherWithoutAShell) {
     put_program("sql/setup.exe", "echo second >> ~/log");
     put("sql/mnovlwp.pak", "");
     put_program("disk/install.exe", "echo third >> ~/log");
-    start("[General]\nInstallBDE=1\nInstallSQL=1\nInstallRpt=1\n", {"instxtra.pak"});
+    start("[General]\nInstallBDE=1\nInstallSQL=1\nInstallRpt=1\n[Disk1]\nEINS=i\n", {"EIN_", "instxtra.pak"});
 
     const auto announcement = [](const QString& name) {
         return "Setup führt jetzt die  " + name + " Installation aus. ";
@@ -450,7 +603,7 @@ TEST_F(Installer, RunsTheExtraSetupsOneAfterTheOtherWithoutAShell) {
 TEST_F(Installer, AnExtraSetupThatCannotStartIsReportedAndTheNextOffered) {
     // Only a shell would run a text without "#!".
     QFile::setPermissions(put("disk/setup.exe", "touch ~/ran"), QFile::ReadOwner | QFile::ExeOwner);
-    start("[General]\nInstallBDE=1\nInstallRpt=1\n", {"idapicfg.pak"});
+    start("[General]\nInstallBDE=1\nInstallRpt=1\n[Disk1]\nEINS=i\n", {"EIN_", "idapicfg.pak"});
     will_enter(target());
     will_press(Qt::Key_Return);
     will_press(Qt::Key_Escape);
@@ -462,13 +615,15 @@ TEST_F(Installer, AnExtraSetupThatCannotStartIsReportedAndTheNextOffered) {
     EXPECT_THAT(files_below(temp_path("home")), IsEmpty());
 }
 
-TEST_F(Installer, RemovalKeepsTheGroupOnCancelAndCopesWithWhatIsGone) {
+TEST_F(Installer, RemovalDeletesNothingOnCancelAndCopesWithWhatIsGone) {
     start_installed();
     deinstall({QMessageBox::Cancel});
-    EXPECT_THAT(messages(), ElementsAre(removal_question, removed));
-    EXPECT_THAT(files_below(target()), IsEmpty());
+    EXPECT_THAT(messages(), ElementsAre(removal_question));
+    EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI", record));
     ASSERT_EQ(menu_items().size(), 2);
+    expect_buttons_enabled(true);
 
+    QFile::remove(target("EINS"));
     QFile::remove(menu_items().first());
     for (const char* gone : {"an item", "the group"}) {
         put("target/ZWEI", "");
@@ -487,11 +642,36 @@ void make_undeletable(const QString& path) {
 TEST_F(Installer, RemovalNamesWhatStayedInsteadOfClaimingSuccess) {
     start_installed();
     make_undeletable(target("EINS"));
-    deinstall({QMessageBox::Cancel});
+    deinstall({QMessageBox::Ok});
     EXPECT_THAT(messages(), ElementsAre(removal_question,
                                         "Diese Dateien konnten nicht gelöscht werden:\n" + target("EINS")));
     EXPECT_FALSE(QFile::exists(target("ZWEI")));
     expect_buttons_enabled(true);
+}
+
+TEST_F(Installer, AFolderWithoutAnInstallationIsSaidSoAndNothingIsDeleted) {
+    start_installed();
+    QDir().mkpath(temp_path("leer"));
+    will_enter(temp_path("leer"));
+    choose(Qt::Key_D, {});
+    will_enter(temp_path("Tippfehler"));
+    choose(Qt::Key_D, {QMessageBox::Yes});
+    EXPECT_THAT(messages(), ElementsAre(no_installation(temp_path("leer")),
+                                        "Pfad \"" + temp_path("Tippfehler") + "\" gibt es nicht. Erstellen?",
+                                        no_installation(temp_path("Tippfehler"))));
+    EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI", record));
+    EXPECT_EQ(menu_items().size(), 2);
+    expect_buttons_enabled(true);
+}
+
+TEST_F(Installer, AfterARemovalTheRecordNamesOnlyTheFilesOfOursThatStayed) {
+    start_installed("[Disk1]\nEINS=i\nDREI=0\n[SubDirs]\n0=HILFE\n", {"EIN_", "DRE_"});
+    put("draussen", "meins");
+    put("target/" + record, "EINS\n../draussen\nHILFE/DREI\nweg\n/etc/passwd\n");
+    deinstall({QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(removal_question, removed));
+    EXPECT_EQ(read_file(target(record)), "HILFE/DREI\n");
+    EXPECT_EQ(read_file(temp_path("draussen")), "meins");
 }
 
 TEST_F(Installer, AnEntryOfTheMenuThatCannotBeDeletedEndsTheRemoval) {

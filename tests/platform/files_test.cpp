@@ -97,6 +97,17 @@ TEST_F(Files, AReplacedFileKeepsItsPermissionsAndItsLink) {
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(read_file(path), "neu");
     EXPECT_EQ(mode_of(path), 0640);
+
+    // Replacing the link itself leaves the file that it pointed to as it was.
+    const QString dangling = temp_path("ins-leere");
+    ASSERT_TRUE(QFile::link(temp_path("nirgends"), dangling));
+    for (const QString& replaced : {link, dangling}) {
+        replace_file(replaced, "eigen", AtLink::replace);
+        EXPECT_FALSE(QFileInfo(replaced).isSymLink());
+        EXPECT_EQ(read_file(replaced), "eigen");
+    }
+    EXPECT_EQ(read_file(path), "neu");
+    EXPECT_FALSE(QFileInfo::exists(temp_path("nirgends")));
 }
 
 TEST_F(Files, AFileThatMayNotBeWrittenIsNotReplacedThoughItsDirectoryMayBe) {

@@ -24,6 +24,7 @@ TEST(IniFile, KeepsTheOrderAndSpellingOfKeysAndTheFirstOfTwo) {
     EXPECT_EQ(ini.text("OTHER", "Anton"), "s");
     EXPECT_EQ(ini.text("Disk1", "anton", "default"), "");
     EXPECT_EQ(ini.text("Disk1", "late", "default"), "default");
+    EXPECT_EQ(ini.stray_lines(), QStringList({"no key here", "=no name"}));
 }
 
 TEST(IniFile, ValuesAreVerbatimInEitherEncoding) {

@@ -88,6 +88,16 @@ TEST_F(ProgramManager, AGroupIsASubmenuThatHoldsItsItems) {
     EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
 }
 
+TEST_F(ProgramManager, AnItemReplacesALinkOfItsNameAndNotWhatItPointsTo) {
+    const QString mine = put("home/meins", "Meins");
+    const QString item = temp_path("home/.local/share/applications/orvanta-Steuer-eins.desktop");
+    QDir().mkpath(QFileInfo(item).path());
+    ASSERT_TRUE(QFile::link(mine, item));
+    ASSERT_TRUE(send("[CreateGroup(Steuer)]") && add_item("/bin/sh", "eins"));
+    EXPECT_FALSE(QFileInfo(item).isSymLink());
+    EXPECT_EQ(read_file(mine), "Meins");
+}
+
 TEST_F(ProgramManager, DeletingTouchesOnlyTheGroupThatIsMeant) {
     ASSERT_TRUE(send("[CreateGroup(Steuer-96)]") && add_item("/bin/sh", "eins"));
     const QStringList other_group = files_below(temp_path("home"));

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+namespace orv {
+
+/// The record in the target of the files that the installer put there.
+constexpr auto record_file_name = "zvsetup.lst";
+
+/// The files that the record in the target lists, by their paths; nothing when there is no record. A
+/// record that cannot be read, a link among them, knows of no file.
+std::optional<QSet<QString>> read_record(const QString& target);
+
+/// Records those of the files that lie in the target and are there, or removes the record when none
+/// are and no settings file is left. Never writes through a link. Throws an `Error`.
+void write_record(const QString& target, const QSet<QString>& ours);
+
+} // namespace orv
