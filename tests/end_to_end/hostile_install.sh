@@ -7,27 +7,8 @@ set -euo pipefail
 readonly disk=$1 locales=$2
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/desktop.sh"
-
-readonly installer='Orvanta Installation/Deinstallation' box='Orvanta Install/Deinstall'
-
-# choose KEY TARGET: a button of the main window, which has the focus, and the target typed for it.
-choose() {
-    press "$1"
-    in_window 'Bitte den Pfad eingeben'
-    xdotool type "$2"
-    press Return
-}
-
-# answer KEY...: one key for each box in turn, and back in the main window. Each is the key of the button
-# meant, so that a box other than the one expected stays open and the test fails.
-answer() {
-    local key
-    for key in "$@"; do
-        in_window "$box"
-        press "$key"
-    done
-    in_window "$installer"
-}
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/installer.sh"
 
 # Every file and folder of the home with its size, apart from the menu.
 home_listing() {
