@@ -4,6 +4,7 @@
 #include "platform/file_types.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/screen_room.h"
 #include "platform/title_bar.h"
 
 #include <QBuffer>
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <memory>
@@ -116,19 +119,35 @@ void give_keys(const QWidget& window) {
     }
 }
 
+/// With a large font a dialog of Qt's can be taller than the screen: all that it holds but its buttons
+/// then scrolls.
+void fit_screen(QDialog& dialog) {
+    QLayout* layout = dialog.layout();
+    for (int index = 0; layout && index < layout->count(); ++index) {
+        if (QWidget* part = layout->itemAt(index)->widget(); part && !qobject_cast<QDialogButtonBox*>(part)) {
+            scroll_to_fit(dialog, *part);
+            return;
+        }
+    }
+}
+
 /// The set-up makes its dialog of printer properties only when that is asked for, and anew for another
-/// printer, so each window that it opens gets its keys as it is shown. File dialogs are ours already.
+/// printer, so each window that it opens gets its keys, and is fitted to the screen, as it is shown. File
+/// dialogs are ours already.
 class KeysForOpenedWindows : public QObject {
 public:
     explicit KeysForOpenedWindows(QWidget& opener) { opener.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ChildAdded)
+        if (event->type() == QEvent::ChildAdded) {
             static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
-        else if (auto* window = qobject_cast<QDialog*>(watched);
-                 event->type() == QEvent::Show && window && !qobject_cast<QFileDialog*>(window))
+        } else if (auto* window = qobject_cast<QDialog*>(watched);
+                   event->type() == QEvent::Show && window && !qobject_cast<QFileDialog*>(window)) {
             give_keys(*window);
+            if (!window->findChild<QScrollArea*>("FieldScroller", Qt::FindDirectChildrenOnly))
+                fit_screen(*window);
+        }
         return false;
     }
 };

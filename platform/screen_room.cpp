@@ -3,7 +3,10 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 
@@ -22,6 +25,43 @@ QRect available_area(const QWidget& window) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
 }
+
+/// Holds the part of a window that would not fit the screen. It is as large as the part, within the room
+/// it is given, and scrolls it where it needs more; the buttons beside it stay in view.
+class FieldScroller : public QScrollArea {
+public:
+    explicit FieldScroller(QSize room) : room_(room) {
+        setObjectName("FieldScroller");
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+    }
+
+    QSize sizeHint() const override {
+        if (!widget())
+            return room_;
+        const QSize least = widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
+        const QSize wanted = widget()->sizeHint().expandedTo(least);
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        QSize shown = wanted.boundedTo(room_);
+        // A scroll bar takes its room from the other side.
+        if (least.height() > shown.height())
+            shown.setWidth(std::min(wanted.width() + bar, room_.width()));
+        if (least.width() > shown.width() - (least.height() > shown.height() ? bar : 0))
+            shown.setHeight(std::min(shown.height() + bar, room_.height()));
+        return shown;
+    }
+
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    QSize room_;
+};
 
 } // namespace
 
@@ -77,6 +117,35 @@ void keep_on_screen(QWidget& window) {
         framed.moveTop(area.top());
     if (framed.topLeft() != window.pos())
         window.move(framed.topLeft());
+}
+
+QScrollArea* scroll_to_fit(QWidget& window, QWidget& part) {
+    const QSize spare = room_on_screen(window) - window.size();
+    if (spare.width() >= 0 && spare.height() >= 0)
+        return nullptr;
+    const int line = window.fontMetrics().height();
+    const QSize room = (part.size() + spare).expandedTo({line, line});
+    QLayout* layout = part.parentWidget() ? part.parentWidget()->layout() : nullptr;
+    if (!layout)
+        return nullptr;
+    // Moving the part takes the focus from it.
+    QWidget* focused = window.focusWidget();
+    auto* scroller = new FieldScroller(room);
+    // Where the width has room, a pixel lost to rounding under a fractional scale brings no scroll bar.
+    const int least_width = std::max(part.minimumSizeHint().width(), part.minimumWidth());
+    if (least_width + scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller) <=
+        room.width())
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    delete layout->replaceWidget(&part, scroller);
+    scroller->setWidget(&part);
+    // A widget added to a window that is shown already would be shown only later, and a layout leaves out
+    // what is hidden.
+    scroller->show();
+    window.layout()->activate();
+    window.resize(window.sizeHint());
+    if (focused)
+        focused->setFocus();
+    return scroller;
 }
 
 } // namespace orv

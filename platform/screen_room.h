@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QSize>
 
+class QScrollArea;
 class QWidget;
 
 namespace orv {
@@ -13,6 +14,10 @@ QMargins frame_margins(const QWidget& window);
 
 /// The largest size that the window can take with its frame on its screen's available area.
 QSize room_on_screen(const QWidget& window);
+
+/// Where the window with its frame would be larger than its screen's available area, puts the part, a
+/// widget of its layout, into a scroll area that takes what room is left, and returns that; else nothing.
+QScrollArea* scroll_to_fit(QWidget& window, QWidget& part);
 
 /// Moves the window so that its frame lies on its screen's available area. Where it cannot fit, its title
 /// bar and left edge stay in view.

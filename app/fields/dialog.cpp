@@ -17,8 +17,6 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -67,43 +65,6 @@ int page_step(const QKeyEvent& key) {
     return key.key() == Qt::Key_PageDown ? 1 : 0;
 }
 
-/// Holds the fields of a dialog that would not fit the screen. It is as large as they are, within the room
-/// it is given, and scrolls them where they need more; the buttons below stay in view.
-class FieldScroller : public QScrollArea {
-public:
-    explicit FieldScroller(QSize room) : room_(room) {
-        setObjectName("FieldScroller");
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-    }
-
-    QSize sizeHint() const override {
-        if (!widget())
-            return room_;
-        const QSize least = widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
-        const QSize wanted = widget()->sizeHint().expandedTo(least);
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        QSize shown = wanted.boundedTo(room_);
-        // A scroll bar takes its room from the other side.
-        if (least.height() > shown.height())
-            shown.setWidth(std::min(wanted.width() + bar, room_.width()));
-        if (least.width() > shown.width() - (least.height() > shown.height() ? bar : 0))
-            shown.setHeight(std::min(shown.height() + bar, room_.height()));
-        return shown;
-    }
-
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == widget() && event->type() == QEvent::LayoutRequest)
-            updateGeometry();
-        return QScrollArea::eventFilter(watched, event);
-    }
-
-private:
-    QSize room_;
-};
-
 } // namespace
 
 Dialog::Dialog(QWidget* opener, const QString& title, Help help)
@@ -151,21 +112,7 @@ void Dialog::prepare() {
 
 /// With a large font a dialog can need more room than the screen has. Its fields then scroll.
 void Dialog::fit_screen() {
-    const QSize spare = room_on_screen(*this) - size();
-    if (spare.width() >= 0 && spare.height() >= 0)
-        return;
-    const int line = fontMetrics().height();
-    const QSize room = (body()->size() + spare).expandedTo({line, line});
-    QWidget* fields = body();
-    // Moving the fields takes the focus from them.
-    QWidget* focused = focusWidget();
-    auto* scroller = new FieldScroller(room);
-    delete layout()->replaceWidget(fields, scroller);
-    scroller->setWidget(fields);
-    scroller_ = scroller;
-    layout()->activate();
-    if (focused)
-        focused->setFocus();
+    scroller_ = scroll_to_fit(*this, *body());
 }
 
 void Dialog::opened() {

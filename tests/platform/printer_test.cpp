@@ -1,10 +1,13 @@
 #include "platform/printer.h"
 
 #include "platform/file_types.h"
+#include "platform/screen_room.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/printed_pdf.h"
 #include "tests/support/window_test.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -158,6 +161,29 @@ TEST_F(PrinterTest, TheSetUpsOwnDialogsTakeAltAAndItsFileDialogIsOurs) {
     });
     set_up_printer();
     EXPECT_EQ(printer().outputFileName(), pdf);
+}
+
+TEST_F(PrinterTest, TheSetUpsPropertiesFitTheScreenWithALargeFont) {
+    // Twice the usual font: the dialog is then taller than the screen.
+    const auto restore = qScopeGuard([usual = QApplication::font()] { QApplication::setFont(usual); });
+    QFont large = QApplication::font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    QApplication::setFont(large);
+    will_handle("PrinterSetupDialog1", [&](QWidget& dialog) {
+        will_handle({}, [&](QWidget& properties) {
+            const QSize room = room_on_screen(properties);
+            EXPECT_LE(properties.width(), room.width());
+            EXPECT_LE(properties.height(), room.height());
+            const auto* buttons = properties.findChild<QDialogButtonBox*>();
+            ASSERT_TRUE(buttons);
+            EXPECT_TRUE(properties.rect().contains(buttons->geometry())) << "the buttons are in view";
+            press(properties, Qt::ALT | Qt::Key_A);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !properties.isVisible(); }));
+        });
+        click(dialog, "properties");
+        press(dialog, Qt::Key_Escape);
+    });
+    set_up_printer();
 }
 
 } // namespace
