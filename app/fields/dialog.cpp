@@ -176,8 +176,8 @@ bool Dialog::confirm_within_bound() {
         return true;
     person_values = values_before;
     case_texts = texts_before;
-    show_message("Eine Summe dieser Eingaben liegt außerhalb " + real_to_text(-largest_amount) + "..." +
-                     real_to_text(largest_amount) + ". Bitte prüfen Sie die Eingaben.",
+    show_message("Eine Summe dieser Eingaben liegt außerhalb " + range_text(-largest_amount, largest_amount) +
+                     ". Bitte prüfen Sie die Eingaben.",
                  Severity::error);
     return false;
 }

@@ -44,6 +44,8 @@ protected:
     virtual bool discard() { return true; }
     /// The window's close box: nothing is stored.
     virtual bool close_requested() { return true; }
+    /// The case as it was when the dialog opened.
+    const std::array<PersonValues, 2>& opened_with() const { return opened_with_; }
 
     // The row of buttons, and the line below it
 
@@ -103,7 +105,6 @@ private:
     QLabel* hint_line_ = nullptr;
     /// Holds the fields where they need more room than the screen has.
     QScrollArea* scroller_ = nullptr;
-    /// The case as the dialog found it when it opened.
     std::array<PersonValues, 2> opened_with_;
     /// A field that lost the focus without having been checked.
     Field* unchecked_ = nullptr;

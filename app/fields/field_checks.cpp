@@ -26,8 +26,8 @@ bool refuse(Field& field, const QString& message) {
 }
 
 bool check_bereich(Field& field, double low, double high) {
-    return lies_within(field, low, high) || refuse(field, "Bitte Wert im Bereich " + real_to_text(low) +
-                                                              "..." + real_to_text(high) + " eingeben");
+    return lies_within(field, low, high) ||
+           refuse(field, "Bitte Wert im Bereich " + range_text(low, high) + " eingeben");
 }
 
 bool check_prozent(Field& field) {

@@ -72,8 +72,7 @@ void check_range(bool with_case) {
     if (!within) {
         throw Error(
             "Die Berechnung kann diesen Fall nicht tragen: ein Betrag oder eine Summe liegt außerhalb " +
-            real_to_text(-largest_amount) + "..." + real_to_text(largest_amount) +
-            ". Bitte prüfen Sie die Eingaben.");
+            range_text(-largest_amount, largest_amount) + ". Bitte prüfen Sie die Eingaben.");
     }
 }
 

@@ -199,7 +199,7 @@ bool TForm19::discard() {
     const bool unchanged = working_values() == opened_values_ && purchase().date_text == opened_date_;
     if (!unchanged && eigenheim_summe_ > 0 && bausa_ergebnis_ != 0)
         return refuse(either_or_message);
-    person_values = opened_case_;
+    person_values = opened_with();
     return true;
 }
 
@@ -207,7 +207,6 @@ void TForm19::opened() {
     bausa_ergebnis_ = current_values()[P::Absonderausg_7b_10e];
     eigenheim_summe_ = current_values().sum(P::Ezulage, P::Kizulage);
     InputDialog::opened();
-    opened_case_ = person_values;
     opened_values_ = working_values();
     opened_date_ = purchase().date_text;
     // A date field that refuses to be left would bar the way to the other pages.

@@ -41,7 +41,6 @@ private:
     double bausa_ergebnis_ = 0;
     double eigenheim_summe_ = 0;
     std::array<RentalSums, 2> rental_sums_;
-    std::array<PersonValues, 2> opened_case_;
     PersonValues opened_values_;
     QString opened_date_;
 };
