@@ -45,7 +45,22 @@ bool Application::is_held(const QKeyEvent& press) const {
            (released_at_ != 0 && press.timestamp() == released_at_ && press.key() == released_key_);
 }
 
+/// Qt shows the focus of a button, box or list only in a window where Tab or an arrow key has moved it. A
+/// window that opens on a key shows it from the start, as one that opens on a click does not.
+void Application::show_focus_if_keyed(QObject* receiver, const QEvent& event) {
+    const bool is_click =
+        event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+    if (event.spontaneous() && (is_click || event.type() == QEvent::KeyPress)) {
+        keyed_ = !is_click;
+    } else if (event.type() == QEvent::Show && !event.spontaneous() && keyed_) {
+        auto* window = qobject_cast<QWidget*>(receiver);
+        if (window && window->isWindow() && !window->windowFlags().testFlag(Qt::Popup))
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+}
+
 bool Application::notify(QObject* receiver, QEvent* event) {
+    show_focus_if_keyed(receiver, *event);
     if (event->type() == QEvent::KeyRelease) {
         const auto& release = *static_cast<QKeyEvent*>(event);
         released_key_ = release.key();

@@ -389,6 +389,9 @@ void Dialog::move_focus(int step, bool by_tab_key) {
     for (qsizetype distance = 1; distance <= order.size(); ++distance) {
         QWidget& control = *order[(start + step * distance + 2 * order.size()) % order.size()];
         if (is_tab_stop(control) && (by_tab_key || !is_passed_by_enter(control))) {
+            // Qt marks a window for showing its focus after Tab and the arrow keys only; Enter moves on
+            // as they do, and shows where to as well.
+            setAttribute(Qt::WA_KeyboardFocusChange);
             control.setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             break;
         }
@@ -410,6 +413,8 @@ void Dialog::focus_first_in(const QWidget& area) {
 
 /// Past the last page of an inner notebook comes the next page of the outer one.
 void Dialog::step_page(int step) {
+    // The focus that the page gives shows as after Tab, since a key turned it.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     for (auto inner = notebooks().rbegin(); inner != notebooks().rend(); ++inner) {
         Notebook* notebook = *inner;
         const int wanted = notebook->currentIndex() + step;

@@ -2,6 +2,8 @@
 
 #include "orvcalc/orvcalc.h"
 
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace orv {
@@ -31,6 +33,16 @@ void ReportView::show_lines(const QStringList& lines) {
 
     lines_ = lines;
     setPlainText(lines.join('\n'));
+}
+
+// A read-only view has no cursor of its own to take there.
+void ReportView::keyPressEvent(QKeyEvent* event) {
+    const bool to_start = event->matches(QKeySequence::MoveToStartOfDocument);
+    if (!to_start && !event->matches(QKeySequence::MoveToEndOfDocument))
+        return QPlainTextEdit::keyPressEvent(event);
+    horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    verticalScrollBar()->triggerAction(to_start ? QAbstractSlider::SliderToMinimum
+                                                : QAbstractSlider::SliderToMaximum);
 }
 
 QSize ReportView::minimumSizeHint() const {

@@ -425,6 +425,12 @@ TEST_F(MainWindow, IsWorkedByKeysAlone) {
     press(window, Qt::ALT | Qt::Key_S);
     press_in_menu(Qt::Key_B);
     EXPECT_EQ(focus_of(window), "memo1");
+    const QScrollBar& lines = *control<QPlainTextEdit>(window, "memo1").verticalScrollBar();
+    ASSERT_GT(lines.maximum(), 0);
+    press(window, Qt::CTRL | Qt::Key_End);
+    EXPECT_EQ(lines.value(), lines.maximum());
+    press(window, Qt::CTRL | Qt::Key_Home);
+    EXPECT_EQ(lines.value(), 0);
 
     // F10 now opens "Ausgabe", whose last item leads back.
     press(window, Qt::Key_F10);
