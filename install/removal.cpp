@@ -19,14 +19,25 @@ struct GroupEntries {
     bool are_all = false; ///< whether the group has no other entry
 };
 
+/// Whether the folder is the target or one of its sub-directories of the settings; one further below
+/// may hold another installation.
+bool is_installation_folder(const QString& folder, const SetupSettings& settings, const QString& target) {
+    QStringList folders = {target};
+    for (const QString& sub_directory : settings.SubDirs)
+        folders << target + sub_directory;
+    return folder.startsWith('/') && std::ranges::any_of(folders, [&](const QString& installed) {
+               return lies_in(folder, installed) && lies_in(installed, folder);
+           });
+}
+
 /// An entry that cannot be read leads nowhere that is known, and so keeps its group.
-GroupEntries entries_into(const QString& group, const QString& target) {
+GroupEntries entries_into(const SetupSettings& settings, const QString& target) {
     GroupEntries entries;
-    if (group.isEmpty())
+    if (settings.PMGroup.isEmpty())
         return entries;
-    const QList<MenuItem> items = items_of_group(group);
+    const QList<MenuItem> items = items_of_group(settings.PMGroup);
     for (const auto& [caption, folder] : items) {
-        if (folder.startsWith('/') && lies_in(folder, target))
+        if (is_installation_folder(folder, settings, target))
             entries.captions << caption;
     }
     entries.are_all = !entries.captions.isEmpty() && entries.captions.size() == items.size();
@@ -108,7 +119,7 @@ void remove_installation(const SetupSettings& settings, const QString& target,
                             Severity::error);
     // Deleting the files but not the entries would leave entries that lead to deleted programs; an error of
     // the menu ends the removal for the same reason.
-    const GroupEntries entries = entries_into(settings.PMGroup, target);
+    const GroupEntries entries = entries_into(settings, target);
     if (!ask_ok_cancel(removal_question(entries, target)))
         return;
     DeletePMGroup(settings.PMGroup, entries);

@@ -761,7 +761,8 @@ TEST_F(Installer, RemovalDeletesOnlyTheEntriesOfTheMenuThatLeadIntoItsFolder) {
             led_to << QString::fromUtf8(read_file(item)).section("\nPath=", 1).section('\n', 0, 0);
         EXPECT_EQ(led_to, folders);
     };
-    const QString first = temp_path("target"), second = temp_path("Zweite");
+    // The second folder lies within the first, and is still no folder of its installation.
+    const QString first = temp_path("target"), second = temp_path("target/Zweite");
     QDir().mkpath(second);
     start_installed();
     install_into(second, {QMessageBox::Ok});
@@ -771,13 +772,13 @@ TEST_F(Installer, RemovalDeletesOnlyTheEntriesOfTheMenuThatLeadIntoItsFolder) {
     // The group is the second installation's: the removal of the first says nothing of it.
     deinstall_from(first, {QMessageBox::Ok});
     EXPECT_THAT(messages(), ElementsAre(files_question(first), removed));
-    EXPECT_THAT(files_below(first), IsEmpty());
+    EXPECT_THAT(files_below(first), ElementsAre("Zweite/EINS", "Zweite/ZWEI", "Zweite/" + record));
     entries_lead_to({second, second});
 
     // The user keeps a file of their own: its entry still leads into the first folder.
     install_into(first, {QMessageBox::Ok});
-    put("Zweite/ZWEI", "meins");
-    QFile::remove(temp_path("Zweite/" + record));
+    put("target/Zweite/ZWEI", "meins");
+    QFile::remove(temp_path("target/Zweite/" + record));
     install_into(second, {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok});
     EXPECT_EQ(messages().size(), 4);
     entries_lead_to({second, first});
@@ -793,7 +794,7 @@ TEST_F(Installer, RemovalDeletesOnlyTheEntriesOfTheMenuThatLeadIntoItsFolder) {
     EXPECT_THAT(menu_items(), IsEmpty());
     EXPECT_THAT(files_below(temp_path("home/.config")) + files_below(temp_path("home/.local/share")),
                 IsEmpty());
-    EXPECT_EQ(read_file(temp_path("Zweite/ZWEI")), "meins");
+    EXPECT_EQ(read_file(temp_path("target/Zweite/ZWEI")), "meins");
 }
 
 TEST_F(Installer, APathWithAControlCharacterIsRefusedAtTheField) {
