@@ -328,16 +328,19 @@ std::optional<QHash<QString, QByteArray>> TSetupForm::disk_checksums(bool is_fir
 
 void TSetupForm::finish_installation(const QSet<QString>& installed, const QStringList& missing,
                                      const QString& unrecorded) {
-    const QString record_line = unrecorded.isEmpty() ? QString() : unrecorded + '\n';
     if (!missing.isEmpty() && missing.size() == TotalFiles_) {
-        show_message(record_line + "Setup gescheitert! Keine Datei wurde installiert.", Severity::error);
+        QStringList failure = {"Setup gescheitert! Keine Datei wurde installiert."};
+        if (!unrecorded.isEmpty())
+            failure << unrecorded;
+        show_message(failure.join('\n'), Severity::error);
         return enable_buttons();
     }
     const bool is_complete = missing.isEmpty() && unrecorded.isEmpty();
     QString outcome = is_complete ? "Setup Fertig! " : "Setup unvollständig! ";
+    if (!unrecorded.isEmpty())
+        outcome += unrecorded + '\n';
     if (!missing.isEmpty())
         outcome += "Diese Dateien fehlen:\n" + missing.join('\n') + '\n';
-    outcome += record_line;
     if (ask_ok_cancel(outcome + "\"Ok\" drücken um Program Manager Gruppe zu erstellen",
                       is_complete ? Severity::information : Severity::warning)) {
         CreatePMGroup(installed);

@@ -335,11 +335,11 @@ TEST_F(Installer, ARecordThatCannotBeWrittenIsSaidAndTheInstallationNotDone) {
         install({QMessageBox::No, QMessageBox::Cancel});
     }
     const QString unwritten = "Kann in Datei " + target(record) + " nicht schreiben\n";
-    EXPECT_THAT(messages(),
-                ElementsAre("Datei \"" + target("VIERTE.DATEI") +
-                                "\" stammt nicht aus einer früheren Installation. Ersetzen?",
-                            "Setup unvollständig! Diese Dateien fehlen:\n" + target("VIERTE.DATEI") + '\n' +
-                                unwritten + "\"Ok\" drücken um Program Manager Gruppe zu erstellen"));
+    EXPECT_THAT(messages(), ElementsAre("Datei \"" + target("VIERTE.DATEI") +
+                                            "\" stammt nicht aus einer früheren Installation. Ersetzen?",
+                                        "Setup unvollständig! " + unwritten + "Diese Dateien fehlen:\n" +
+                                            target("VIERTE.DATEI") +
+                                            "\n\"Ok\" drücken um Program Manager Gruppe zu erstellen"));
     EXPECT_THAT(files_below(target()),
                 ElementsAre("DRITTE.DATEI", "ERSTE.DATEI1", "VIERTE.DATEI", "ZWEITE.DATEI"));
 
