@@ -75,16 +75,6 @@ QString target_directory(const QString& target, const QMap<QString, QString>& Su
     return code == location::target ? target : AddBackslash(target + SubDirs.value(code.toLower()));
 }
 
-/// What the user is told when the record cannot be written.
-QString record_failure(const QString& target, const QSet<QString>& ours) {
-    try {
-        write_record(target, ours);
-        return {};
-    } catch (const Error& error) {
-        return error.message();
-    }
-}
-
 } // namespace
 
 TSetupForm::TSetupForm(const QByteArray& settings_file, const QString& source_directory)
@@ -284,11 +274,11 @@ void TSetupForm::InstallFiles() {
         went_through = copy_files(ours, installed, missing);
     } catch (...) {
         // What was copied before the error is ours all the same.
-        if (const QString unrecorded = record_failure(TargetPath_, ours); !unrecorded.isEmpty())
+        if (const QString unrecorded = keep_record(TargetPath_, ours); !unrecorded.isEmpty())
             show_message(unrecorded, Severity::error);
         throw;
     }
-    const QString unrecorded = record_failure(TargetPath_, ours);
+    const QString unrecorded = keep_record(TargetPath_, ours);
     if (went_through)
         finish_installation(installed, missing, unrecorded);
     else if (!unrecorded.isEmpty())

@@ -65,6 +65,15 @@ void write_record(const QString& target, const QSet<QString>& ours) {
         throw Error("Kann Datei " + record + " nicht löschen");
 }
 
+QString keep_record(const QString& target, const QSet<QString>& ours) {
+    try {
+        write_record(target, ours);
+        return {};
+    } catch (const Error& error) {
+        return error.message();
+    }
+}
+
 bool is_foreign(const QString& path, const QSet<QString>& ours) {
     const QFileInfo file(path);
     return file.isSymLink() || (file.exists() && !file.isDir() && !ours.contains(path));

@@ -18,6 +18,9 @@ std::optional<QSet<QString>> read_record(const QString& target);
 /// are. Never writes through a link. Throws an `Error` that names the record.
 void write_record(const QString& target, const QSet<QString>& ours);
 
+/// Writes the record as `write_record` does; the message that names it if it cannot, else an empty one.
+QString keep_record(const QString& target, const QSet<QString>& ours);
+
 /// Whether a file of that name is in the way that no installation of ours put there. A link is never
 /// ours, whatever it points to.
 bool is_foreign(const QString& path, const QSet<QString>& ours);

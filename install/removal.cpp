@@ -130,11 +130,8 @@ void remove_installation(const SetupSettings& settings, const QString& target,
     QStringList failures;
     if (!stayed.isEmpty())
         failures << "Diese Dateien konnten nicht gelöscht werden:\n" + stayed.join('\n');
-    try {
-        write_record(target, ours);
-    } catch (const Error& error) {
-        failures << error.message();
-    }
+    if (const QString unrecorded = keep_record(target, ours); !unrecorded.isEmpty())
+        failures << unrecorded;
     if (!failures.isEmpty())
         show_message(failures.join('\n'), Severity::error);
     else if (went_through)
