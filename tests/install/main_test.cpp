@@ -531,7 +531,7 @@ TEST_F(Installer, ARecordThatCannotBeReadMakesNoFileOurs) {
              ASSERT_TRUE(QFile::setPermissions(path, {}));
          }},
     };
-    // The settings file among the files keeps the record from being replaced by it.
+    // The settings file that is installed with them lists them all, and makes none ours.
     const QByteArray settings = "[General]\nPMGroup=Steuer\n[Disk1]\nEINS=i\nZWEI=i\nzvsetup.ini=i\n";
     for (const auto& [kind, make_unreadable] : unreadable) {
         start(settings, {"EIN_", "ZWE_"});
