@@ -3,6 +3,7 @@
 #include "install/checksums.h"
 #include "install/pm.h"
 #include "install/record.h"
+#include "install/removal.h"
 #include "install/target.h"
 #include "platform/files.h"
 #include "platform/glyphs.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -30,8 +30,6 @@ constexpr int source_argument = 2;
 constexpr int window_characters = 80;
 constexpr int file_label_lines = 3;
 constexpr double title_scale = 1.8;
-// A settings file is a few lines; anything larger in a target is no installation's.
-constexpr qint64 max_settings_size = 1 << 20;
 
 /// A further package is recognised by its marker file beside its set-up program.
 struct Package {
@@ -75,42 +73,6 @@ bool is_shared(QChar code) {
 /// The directory within the target for a location code other than those of the shared directories.
 QString target_directory(const QString& target, const QMap<QString, QString>& SubDirs, QChar code) {
     return code == location::target ? target : AddBackslash(target + SubDirs.value(code.toLower()));
-}
-
-/// The whole file if it is a regular one of a settings file's size.
-std::optional<QByteArray> small_file(const QString& path) {
-    try {
-        return read_file(path, max_settings_size);
-    } catch (const Error&) {
-        return std::nullopt;
-    }
-}
-
-/// Whether a file of that name is in the way that no installation of ours put there. A link is never
-/// ours, whatever it points to.
-bool is_foreign(const QString& path, const QSet<QString>& ours) {
-    const QFileInfo file(path);
-    return file.isSymLink() || (file.exists() && !file.isDir() && !ours.contains(path));
-}
-
-/// The longest leading part of the path that exists.
-QString existing_part(const QString& path) {
-    QString part = QDir::cleanPath(path);
-    while (!QFileInfo::exists(part) && part != "/")
-        part = QFileInfo(part).path();
-    return part;
-}
-
-/// The path with its symbolic links resolved, also where its end does not exist yet.
-QString resolved_path(const QString& path) {
-    const QString existing = existing_part(path);
-    return QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + '/' +
-                           QDir::cleanPath(path).mid(existing.size()));
-}
-
-/// Whether the path, with its links resolved, lies in the directory.
-bool lies_in(const QString& path, const QString& directory) {
-    return AddBackslash(resolved_path(path)).startsWith(AddBackslash(resolved_path(directory)));
 }
 
 } // namespace
@@ -303,26 +265,42 @@ QString TSetupForm::GetSourceName(const QString& name) {
 
 void TSetupForm::InstallFiles() {
     Gauge1_->setValue(0);
-    QSet<QString> ours = installed_before().value_or(QSet<QString>());
+    // Without a record no file is ours, and each is asked about.
+    QSet<QString> ours = read_record(TargetPath_).value_or(QSet<QString>());
     QSet<QString> installed;
     QStringList missing;
-    {
-        const auto record = qScopeGuard([&] { keep_record(ours); });
-        for (const auto& [number, lines] : settings_.disks.asKeyValueRange()) {
-            if (!CheckDisk(number, lines))
-                return show_message("Installation wird abgebrochen");
-            const auto checksums = disk_checksums(number == settings_.disks.firstKey());
-            if (!checksums)
-                return;
-            for (const FileLine& line : lines) {
-                if (!install_file(line, checksums->value(GetSourceName(line.name)), ours, installed,
-                                  missing) ||
-                    !advance())
-                    return;
-            }
+    bool went_through = false;
+    try {
+        went_through = copy_files(ours, installed, missing);
+    } catch (...) {
+        // What was copied before the error is ours all the same.
+        if (const QString unrecorded = keep_record(TargetPath_, ours); !unrecorded.isEmpty())
+            show_message(unrecorded, Severity::error);
+        throw;
+    }
+    const QString unrecorded = keep_record(TargetPath_, ours);
+    if (went_through)
+        finish_installation(installed, missing, unrecorded);
+    else if (!unrecorded.isEmpty())
+        show_message(unrecorded, Severity::error);
+}
+
+bool TSetupForm::copy_files(QSet<QString>& ours, QSet<QString>& installed, QStringList& missing) {
+    for (const auto& [number, lines] : settings_.disks.asKeyValueRange()) {
+        if (!CheckDisk(number, lines)) {
+            show_message("Installation wird abgebrochen");
+            return false;
+        }
+        const auto checksums = disk_checksums(number == settings_.disks.firstKey());
+        if (!checksums)
+            return false;
+        for (const FileLine& line : lines) {
+            if (!install_file(line, checksums->value(GetSourceName(line.name)), ours, installed, missing) ||
+                !advance())
+                return false;
         }
     }
-    finish_installation(installed, missing);
+    return true;
 }
 
 std::optional<QHash<QString, QByteArray>> TSetupForm::disk_checksums(bool is_first) const {
@@ -338,16 +316,23 @@ std::optional<QHash<QString, QByteArray>> TSetupForm::disk_checksums(bool is_fir
     }
 }
 
-void TSetupForm::finish_installation(const QSet<QString>& installed, const QStringList& missing) {
+void TSetupForm::finish_installation(const QSet<QString>& installed, const QStringList& missing,
+                                     const QString& unrecorded) {
     if (!missing.isEmpty() && missing.size() == TotalFiles_) {
-        show_message("Setup gescheitert! Keine Datei wurde installiert.", Severity::error);
+        QStringList failure = {"Setup gescheitert! Keine Datei wurde installiert."};
+        if (!unrecorded.isEmpty())
+            failure << unrecorded;
+        show_message(failure.join('\n'), Severity::error);
         return enable_buttons();
     }
-    const QString outcome = missing.isEmpty()
-                                ? "Setup Fertig! "
-                                : "Setup unvollständig! Diese Dateien fehlen:\n" + missing.join('\n') + '\n';
+    const bool is_complete = missing.isEmpty() && unrecorded.isEmpty();
+    QString outcome = is_complete ? "Setup Fertig! " : "Setup unvollständig! ";
+    if (!unrecorded.isEmpty())
+        outcome += unrecorded + '\n';
+    if (!missing.isEmpty())
+        outcome += "Diese Dateien fehlen:\n" + missing.join('\n') + '\n';
     if (ask_ok_cancel(outcome + "\"Ok\" drücken um Program Manager Gruppe zu erstellen",
-                      missing.isEmpty() ? Severity::information : Severity::warning)) {
+                      is_complete ? Severity::information : Severity::warning)) {
         CreatePMGroup(installed);
         for (const auto& [wanted, kind] : {std::pair(settings_.InstallBDE, ExtraSetup::database_engine),
                                            std::pair(settings_.InstallSQL, ExtraSetup::sql_drivers),
@@ -371,32 +356,6 @@ bool TSetupForm::CheckDisk(int number, const FileLines& lines) const {
             return false;
     }
     return true;
-}
-
-std::optional<QSet<QString>> TSetupForm::installed_before() const {
-    // A record that cannot be read names no file, so that each is asked about.
-    if (auto record = read_record(TargetPath_))
-        return record;
-    const auto settings = small_file(TargetPath_ + settings_file_name);
-    const SetupSettings earlier = read_settings(settings.value_or(QByteArray()));
-    if (!settings || earlier.Program != settings_.Program)
-        return std::nullopt;
-    QSet<QString> files;
-    for (const FileLines& lines : earlier.disks) {
-        for (const auto& [name, code] : lines) {
-            if (!is_shared(code))
-                files << target_directory(TargetPath_, earlier.SubDirs, code) + name;
-        }
-    }
-    return files;
-}
-
-void TSetupForm::keep_record(const QSet<QString>& ours) const {
-    try {
-        write_record(TargetPath_, ours);
-    } catch (const Error&) {
-        // Without it the next installation only asks once more before it replaces these files.
-    }
 }
 
 bool TSetupForm::install_file(const FileLine& line, const QByteArray& checksum, QSet<QString>& ours,
@@ -469,61 +428,10 @@ void TSetupForm::run_program(const QString& program) {
 }
 
 void TSetupForm::StartDeInstall() {
-    const auto before = installed_before();
-    if (!before) {
-        enable_buttons();
-        return show_message(QString("In \"%1\" ist keine Installation von %2. Nichts wurde gelöscht.")
-                                .arg(RemoveBackslash(TargetPath_), settings_.Program),
-                            Severity::error);
-    }
-    // Deleting the files but not the group would leave entries that lead to deleted programs; an error of
-    // the menu ends the removal for the same reason.
-    if (!ask_ok_cancel("\"Ok\" drücken um Program Manager Gruppe zu löschen. Nachher lösche ich die Dateien"))
-        return enable_buttons();
-    DeletePMGroup();
-
     Gauge1_->setValue(0);
-    QSet<QString> ours = *before;
-    QStringList stayed;
-    {
-        const auto record = qScopeGuard([&] { keep_record(ours); });
-        for (const FileLines& lines : settings_.disks) {
-            for (const auto& [name, code] : lines) {
-                if (code == location::target)
-                    remove_installed(GetDestDir(code) + name, ours, stayed);
-                if (!advance())
-                    return;
-            }
-        }
-    }
+    remove_installation(settings_, TargetPath_,
+                        {[this](const QString& text) { show_file(text); }, [this] { return advance(); }});
     enable_buttons();
-    if (!stayed.isEmpty())
-        show_message("Diese Dateien konnten nicht gelöscht werden:\n" + stayed.join('\n'), Severity::error);
-    else
-        show_message("DeInstallation erfolgreich abgeschlossen");
-}
-
-void TSetupForm::remove_installed(const QString& path, QSet<QString>& ours, QStringList& stayed) {
-    show_file("Lösche:" + path);
-    if (is_foreign(path, ours) &&
-        !ask_yes_no(QString("Datei \"%1\" stammt nicht aus einer Installation. Löschen?").arg(path),
-                    Severity::question))
-        return;
-    if (remove_file(path))
-        ours.remove(path);
-    else
-        stayed << path;
-}
-
-void TSetupForm::DeletePMGroup() const {
-    if (settings_.PMGroup.isEmpty())
-        return;
-    TProgMan program_manager;
-    if (!program_manager.ShowGroup(settings_.PMGroup))
-        return;
-    for (const FileLine& item : settings_.group_items)
-        program_manager.DeleteItem(item.name);
-    program_manager.DeleteGroup(settings_.PMGroup);
 }
 
 void TSetupForm::show_file(const QString& text) {

@@ -55,19 +55,16 @@ private:
     /// settings file. Nothing, after a message, if the disk is damaged.
     std::optional<QHash<QString, QByteArray>> disk_checksums(bool is_first) const;
 
-    /// The files that an installation of ours put into the target: those its record there lists, or, for
-    /// an installation from before there was a record, those its settings file there lists. Nothing if
-    /// the target holds no installation of ours.
-    std::optional<QSet<QString>> installed_before() const;
-
-    /// Records which files in the target are ours, or removes the record when none are.
-    void keep_record(const QSet<QString>& ours) const;
+    /// Copies the files of every disk; false if the installation was ended on the way.
+    bool copy_files(QSet<QString>& ours, QSet<QString>& installed, QStringList& missing);
 
     /// Adds the destination to `installed`, and to `ours` if it is in the target, once it is written, and
     /// to `missing` if it is not; false if the user does not want to go on.
     bool install_file(const FileLine& line, const QByteArray& checksum, QSet<QString>& ours,
                       QSet<QString>& installed, QStringList& missing);
-    void finish_installation(const QSet<QString>& installed, const QStringList& missing);
+    /// `unrecorded` says why the record could not be written, if it could not.
+    void finish_installation(const QSet<QString>& installed, const QStringList& missing,
+                             const QString& unrecorded);
 
     /// Makes items only for the files that this installation put in place.
     void CreatePMGroup(const QSet<QString>& installed) const;
@@ -75,9 +72,6 @@ private:
     void run_program(const QString& program);
 
     void StartDeInstall();
-    /// Asks before it deletes a file that is not ours; adds one that cannot be deleted to `stayed`.
-    void remove_installed(const QString& path, QSet<QString>& ours, QStringList& stayed);
-    void DeletePMGroup() const;
 
     void show_file(const QString& text);
 

@@ -1,6 +1,5 @@
 #include "install/record.h"
 
-#include "install/settings.h"
 #include "platform/error.h"
 #include "platform/files.h"
 
@@ -59,12 +58,25 @@ void write_record(const QString& target, const QSet<QString>& ours) {
     }
     paths.sort();
     const QString record = target + record_file_name;
-    // While a settings file stays, an empty record keeps it from naming the files of an installation.
-    if (paths.isEmpty() && !QFileInfo::exists(target + settings_file_name))
-        remove_file(record);
-    else
-        replace_file(record, paths.isEmpty() ? QByteArray() : (paths.join('\n') + '\n').toUtf8(),
-                     AtLink::replace);
+    if (!paths.isEmpty())
+        replace_file(record, (paths.join('\n') + '\n').toUtf8(), AtLink::replace);
+    // A record left behind that names a file would make the user's file that later takes its name ours.
+    else if (!remove_file(record) && !read_record(target).value_or(QSet<QString>()).isEmpty())
+        throw Error("Kann Datei " + record + " nicht löschen");
+}
+
+QString keep_record(const QString& target, const QSet<QString>& ours) {
+    try {
+        write_record(target, ours);
+        return {};
+    } catch (const Error& error) {
+        return error.message();
+    }
+}
+
+bool is_foreign(const QString& path, const QSet<QString>& ours) {
+    const QFileInfo file(path);
+    return file.isSymLink() || (file.exists() && !file.isDir() && !ours.contains(path));
 }
 
 } // namespace orv

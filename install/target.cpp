@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -64,6 +65,13 @@ bool write_in_place_of(const QString& path, const QByteArray& contents) {
     return !is_program(contents) || make_executable(path);
 }
 
+/// The path with its symbolic links resolved, also where its end does not exist yet.
+QString resolved_path(const QString& path) {
+    const QString existing = existing_part(path);
+    return QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + '/' +
+                           QDir::cleanPath(path).mid(existing.size()));
+}
+
 } // namespace
 
 TDirectoryForm::TDirectoryForm(QWidget* opener)
@@ -87,7 +95,13 @@ TDirectoryForm::TDirectoryForm(QWidget* opener)
     QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
     cancel->setObjectName("BitBtn2");
     cancel->setText("&Abbrechen");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        // A pasted line break would make a folder that the menu's entries cannot name.
+        if (DirEdit_->text().contains(QRegularExpression(R"(\p{Cc})")))
+            return show_message("Ein Pfad darf kein Steuerzeichen wie einen Zeilenumbruch enthalten.",
+                                Severity::error);
+        accept();
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* column = new QVBoxLayout(this);
@@ -122,6 +136,17 @@ QString RemoveBackslash(const QString& path) {
 
 bool DirExists(const QString& path) {
     return QFileInfo(path).isDir();
+}
+
+QString existing_part(const QString& path) {
+    QString part = QDir::cleanPath(path);
+    while (!QFileInfo::exists(part) && part != "/")
+        part = QFileInfo(part).path();
+    return part;
+}
+
+bool lies_in(const QString& path, const QString& directory) {
+    return AddBackslash(resolved_path(path)).startsWith(AddBackslash(resolved_path(directory)));
 }
 
 void ForceDirs(const QString& path) {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -14,6 +15,11 @@
 
 namespace orv {
 namespace {
+
+// An item is a few lines; a larger file in the menu's folder is none of ours.
+constexpr qint64 max_item_size = 1 << 16;
+constexpr QByteArrayView path_key = "Path=";
+constexpr QLatin1StringView item_suffix(".desktop");
 
 // The desktop menu standard (menu-spec 1.0) requires every menu file to declare its document type.
 constexpr auto menu_text = R"(<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
@@ -51,6 +57,33 @@ QString identifier(const QString& name) {
 
 QString entry_value(QString text) {
     return text.replace('\\', "\\\\");
+}
+
+/// A value with the escapes of the desktop entry format undone.
+QString entry_text(const QString& value) {
+    QString text;
+    for (qsizetype at = 0; at < value.size(); ++at) {
+        if (value[at] != '\\' || at + 1 == value.size()) {
+            text += value[at];
+            continue;
+        }
+        static const QHash<QChar, QChar> escapes = {{'s', ' '}, {'n', '\n'}, {'t', '\t'}, {'r', '\r'}};
+        const QChar escaped = value[++at];
+        text += escapes.value(escaped, escaped);
+    }
+    return text;
+}
+
+/// The folder that an item's file names as its program's working directory, which is that of its file.
+QString folder_of_item(const QString& path) {
+    try {
+        for (const QByteArray& line : split_lines(read_file(path, max_item_size))) {
+            if (line.startsWith(path_key))
+                return entry_text(QString::fromUtf8(line.mid(path_key.size())));
+        }
+    } catch (const Error&) {
+    }
+    return {};
 }
 
 QString quoted_argument(QString argument) {
@@ -115,6 +148,17 @@ public:
 
     bool remove_item(const QString& caption) const { return remove_file(item_file(caption)); }
 
+    QList<MenuItem> items() const {
+        QList<MenuItem> items;
+        const QString prefix = id_ + '-';
+        for (const QString& name : item_names()) {
+            const QString caption = name.mid(prefix.size()).chopped(item_suffix.size());
+            items.append({QString::fromUtf8(QByteArray::fromPercentEncoding(caption.toLatin1(), '_')),
+                          folder_of_item(item_folder().filePath(name))});
+        }
+        return items;
+    }
+
     bool has_room_for(const QStringList& captions) const {
         QStringList paths = {menu_file(), directory_file()};
         for (const QString& caption : captions)
@@ -130,7 +174,7 @@ private:
     }
 
     QString item_file(const QString& caption) const {
-        return item_folder().filePath(id_ + '-' + identifier(caption) + ".desktop");
+        return item_folder().filePath(id_ + '-' + identifier(caption) + item_suffix);
     }
 
     QString directory_file() const {
@@ -145,11 +189,14 @@ private:
 
     QStringList existing_files() const {
         QStringList paths = {menu_file(), directory_file()};
-        for (const QString& name :
-             item_folder().entryList({id_ + "-*.desktop"}, QDir::Files | QDir::CaseSensitive))
+        for (const QString& name : item_names())
             paths << item_folder().filePath(name);
         paths.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
         return paths;
+    }
+
+    QStringList item_names() const {
+        return item_folder().entryList({id_ + "-*" + item_suffix}, QDir::Files | QDir::CaseSensitive);
     }
 
     QString name_;
@@ -194,6 +241,10 @@ Conversation connect_to_program_manager() {
     if (!QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)))
         return {};
     return ProgramManager();
+}
+
+QList<MenuItem> items_of_group(const QString& group) {
+    return Group(group).items();
 }
 
 bool menu_has_room(const QString& group, const QStringList& captions) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -22,6 +23,16 @@ using Conversation = std::function<bool(const QByteArray& command)>;
 ///
 /// Deleting what is already gone is accepted.
 Conversation connect_to_program_manager();
+
+/// An item of a group in the menu: its caption, and the folder of the program or document that it opens,
+/// empty where its file cannot be read.
+struct MenuItem {
+    QString caption;
+    QString folder;
+};
+
+/// The items of the group as the menu holds them, by their captions; none where there is no such group.
+QList<MenuItem> items_of_group(const QString& group);
 
 /// Whether the menu's file names have room for a group of that name with items of those captions. They
 /// spell every character but an ASCII letter or digit in hexadecimal, an umlaut in six characters.

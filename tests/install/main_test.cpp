@@ -5,9 +5,11 @@
 #include "platform/glyphs.h"
 #include "platform/title_bar.h"
 #include "tests/platform/setup/setup_test.h"
+#include "tests/support/full_disk.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QPainter>
 #include <QProgressBar>
 #include <QTest>
@@ -28,6 +30,11 @@ const QString removal_question =
     "\"Ok\" drücken um Program Manager Gruppe zu löschen. Nachher lösche ich die Dateien";
 const QString removed = "DeInstallation erfolgreich abgeschlossen";
 const QString record = "zvsetup.lst";
+
+/// The removal's question where no entry of the menu leads into the folder.
+QString files_question(const QString& target) {
+    return "\"Ok\" drücken um die Dateien in \"" + target + "\" zu löschen";
+}
 
 QString no_installation(const QString& target) {
     return "In \"" + target + "\" ist keine Installation von ZV Setup. Nichts wurde gelöscht.";
@@ -182,7 +189,7 @@ TEST_F(Installer, EveryLocationCodeHasItsPlaceAndOnlyTheTargetIsCleared) {
 
     put("target/Müller.s96", "Fall");
     deinstall({QMessageBox::Ok});
-    EXPECT_THAT(messages(), ElementsAre(removal_question, removed));
+    EXPECT_THAT(messages(), ElementsAre(files_question(temp_path("target")), removed));
     EXPECT_THAT(files_below(target()),
                 ElementsAre("DATEN/ALT/C.DAT", "HILFE/ZVHELP.HLP", "Müller.s96", record));
     EXPECT_EQ(read_file(target(record)), "DATEN/ALT/C.DAT\nHILFE/ZVHELP.HLP\n");
@@ -281,40 +288,69 @@ TEST_F(Installer, AFileThatNoInstallationPutThereIsReplacedOrDeletedOnlyOnYes) {
                                         incomplete({target("EINS")})));
     EXPECT_EQ(read_file(target("ZWEI")), contents_of("ZWE_"));
 
-    deinstall({QMessageBox::Ok, QMessageBox::No});
-    EXPECT_THAT(messages(),
-                ElementsAre(removal_question, question("EINS", "einer Installation. Löschen?"), removed));
-    EXPECT_THAT(files_below(target()), ElementsAre("EINS"));
+    for (int removal = 1; removal <= 2; ++removal) {
+        deinstall({QMessageBox::Ok, QMessageBox::No});
+        EXPECT_THAT(messages(), ElementsAre(files_question(temp_path("target")),
+                                            question("EINS", "einer Installation. Löschen?"), removed))
+            << removal;
+        EXPECT_THAT(files_below(target()), ElementsAre("EINS")) << removal;
+        EXPECT_EQ(read_file(target("EINS")), "meins") << removal;
+    }
+}
+
+TEST_F(Installer, WithoutARecordNoFileIsOursWhateverTheTargetsSettingsList) {
+    const auto question = [this](const QString& name, const QString& verb) {
+        return "Datei \"" + target(name) + "\" stammt nicht aus " + verb;
+    };
+    const QString replace = "einer früheren Installation. Ersetzen?";
+    start("[General]\nPMGroup=Steuer\n[Disk1]\nEINS=i\nZWEI=i\nzvsetup.ini=i\n", {"EIN_", "ZWE_"});
+    put("target/EINS", "meins");
+    install({QMessageBox::No, QMessageBox::Cancel});
+    EXPECT_EQ(messages().size(), 2);
+    EXPECT_EQ(read_file(target(record)), "ZWEI\nzvsetup.ini\n");
+
+    // The settings file in the target lists the user's file too, and makes none ours.
+    ASSERT_TRUE(QFile::remove(target(record)));
+    install({QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Cancel});
+    EXPECT_THAT(messages(), ElementsAre(question("EINS", replace), question("ZWEI", replace),
+                                        question("zvsetup.ini", replace), incomplete({target("EINS")})));
     EXPECT_EQ(read_file(target("EINS")), "meins");
 
-    // What is left is no installation.
-    deinstall({});
-    EXPECT_THAT(messages(), ElementsAre(no_installation(temp_path("target"))));
+    ASSERT_TRUE(QFile::remove(target(record)));
+    deinstall({QMessageBox::Ok, QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes});
+    const QString remove = "einer Installation. Löschen?";
+    EXPECT_THAT(messages(), ElementsAre(files_question(temp_path("target")), question("EINS", remove),
+                                        question("ZWEI", remove), question("zvsetup.ini", remove), removed));
+    EXPECT_THAT(files_below(target()), ElementsAre("EINS"));
     EXPECT_EQ(read_file(target("EINS")), "meins");
 }
 
-TEST_F(Installer, AnInstallationFromBeforeTheRecordIsKnownByItsSettingsFile) {
-    const auto question = [this](const QString& name) {
-        return "Datei \"" + target(name) + "\" stammt nicht aus einer früheren Installation. Ersetzen?";
-    };
-    // Yes to each question of the other program's files, Cancel on the group.
-    const std::pair<QByteArray, QStringList> earlier[] = {
-        {two_files, {finished}},
-        {"[General]\nProgram=Spiel\n[Disk1]\nEINS=i\nZWEI=i\n",
-         {question("EINS"), question("ZWEI"), finished}},
-    };
-    start(two_files);
-    for (const auto& [settings, shown] : earlier) {
-        put("target/zvsetup.ini", settings);
-        put("target/EINS", "alt");
-        put("target/ZWEI", "alt");
-        QFile::remove(target(record));
-        for (qsizetype asked = 1; asked < shown.size(); ++asked)
-            will_answer(QMessageBox::Yes);
-        install({QMessageBox::Cancel});
-        EXPECT_EQ(messages(), shown);
-        EXPECT_EQ(read_file(target("EINS")), contents_of("EIN_"));
+TEST_F(Installer, ARecordThatCannotBeWrittenIsSaidAndTheInstallationNotDone) {
+    // Each file fits on the full disk, their record does not.
+    start("[Disk1]\nERSTE.DATEI1=i\nZWEITE.DATEI=i\nDRITTE.DATEI=i\nVIERTE.DATEI=i\n",
+          {"ERSTE.DATEI_", "ZWEITE.DATE_", "DRITTE.DATE_", "VIERTE.DATE_"});
+    put("target/VIERTE.DATEI", "meins");
+    {
+        const FullDisk full(contents_of("ERSTE.DATEI_").size());
+        install({QMessageBox::No, QMessageBox::Cancel});
     }
+    const QString unwritten = "Kann in Datei " + target(record) + " nicht schreiben\n";
+    EXPECT_THAT(messages(), ElementsAre("Datei \"" + target("VIERTE.DATEI") +
+                                            "\" stammt nicht aus einer früheren Installation. Ersetzen?",
+                                        "Setup unvollständig! " + unwritten + "Diese Dateien fehlen:\n" +
+                                            target("VIERTE.DATEI") +
+                                            "\n\"Ok\" drücken um Program Manager Gruppe zu erstellen"));
+    EXPECT_THAT(files_below(target()),
+                ElementsAre("DRITTE.DATEI", "ERSTE.DATEI1", "VIERTE.DATEI", "ZWEITE.DATEI"));
+
+    // All that it put in place it asks about, and the user's file stays.
+    deinstall({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes, QMessageBox::No});
+    const QStringList shown = messages();
+    EXPECT_EQ(shown.size(), 6);
+    EXPECT_EQ(shown.value(4),
+              "Datei \"" + target("VIERTE.DATEI") + "\" stammt nicht aus einer Installation. Löschen?");
+    EXPECT_THAT(files_below(target()), ElementsAre("VIERTE.DATEI"));
+    EXPECT_EQ(read_file(target("VIERTE.DATEI")), "meins");
 }
 
 TEST_F(Installer, ThePathDialogAnswersItsAccessKeys) {
@@ -458,7 +494,8 @@ TEST_F(Installer, ALinkInTheTargetIsAskedAboutAndReplacedButNeverWrittenThrough)
     // A record that is a link knows of no file, and is not written through either.
     ASSERT_TRUE(QFile::remove(target(record)) && QFile::link(note, target(record)));
     deinstall({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Yes});
-    EXPECT_THAT(messages(), ElementsAre(removal_question, question("EINS", "einer Installation. Löschen?"),
+    EXPECT_THAT(messages(), ElementsAre(files_question(temp_path("target")),
+                                        question("EINS", "einer Installation. Löschen?"),
                                         question("ZWEI", "einer Installation. Löschen?"), removed));
     EXPECT_THAT(files_below(target()), IsEmpty());
     EXPECT_EQ(read_file(kept), "meins");
@@ -494,7 +531,7 @@ TEST_F(Installer, ARecordThatCannotBeReadMakesNoFileOurs) {
              ASSERT_TRUE(QFile::setPermissions(path, {}));
          }},
     };
-    // The settings file among the files keeps the record from being replaced by it.
+    // The settings file that is installed with them lists them all, and makes none ours.
     const QByteArray settings = "[General]\nPMGroup=Steuer\n[Disk1]\nEINS=i\nZWEI=i\nzvsetup.ini=i\n";
     for (const auto& [kind, make_unreadable] : unreadable) {
         start(settings, {"EIN_", "ZWE_"});
@@ -509,10 +546,10 @@ TEST_F(Installer, ARecordThatCannotBeReadMakesNoFileOurs) {
         make_unreadable(target(record));
 
         deinstall({QMessageBox::Ok, QMessageBox::No, QMessageBox::No, QMessageBox::No});
-        EXPECT_THAT(messages(),
-                    ElementsAre(removal_question, question("EINS", "einer Installation. Löschen?"),
-                                question("ZWEI", "einer Installation. Löschen?"),
-                                question("zvsetup.ini", "einer Installation. Löschen?"), removed))
+        EXPECT_THAT(messages(), ElementsAre(files_question(temp_path("target")),
+                                            question("EINS", "einer Installation. Löschen?"),
+                                            question("ZWEI", "einer Installation. Löschen?"),
+                                            question("zvsetup.ini", "einer Installation. Löschen?"), removed))
             << kind;
         install({QMessageBox::No, QMessageBox::No, QMessageBox::No});
         EXPECT_THAT(messages(), ElementsAre(question("EINS", "einer früheren Installation. Ersetzen?"),
@@ -625,11 +662,12 @@ TEST_F(Installer, RemovalDeletesNothingOnCancelAndCopesWithWhatIsGone) {
 
     QFile::remove(target("EINS"));
     QFile::remove(menu_items().first());
-    for (const char* gone : {"an item", "the group"}) {
+    for (const auto& [gone, question] : {std::pair("an item", removal_question),
+                                         std::pair("the group", files_question(temp_path("target")))}) {
         put("target/ZWEI", "");
         put("target/" + record, "ZWEI\n");
         deinstall({QMessageBox::Ok});
-        EXPECT_THAT(messages(), ElementsAre(removal_question, removed)) << gone;
+        EXPECT_THAT(messages(), ElementsAre(question, removed)) << gone;
         EXPECT_THAT(files_below(target()) + files_below(temp_path("home")), IsEmpty()) << gone;
     }
 }
@@ -647,6 +685,18 @@ TEST_F(Installer, RemovalNamesWhatStayedInsteadOfClaimingSuccess) {
                                         "Diese Dateien konnten nicht gelöscht werden:\n" + target("EINS")));
     EXPECT_FALSE(QFile::exists(target("ZWEI")));
     expect_buttons_enabled(true);
+
+    // The record, which still names a file of ours in a sub-directory, cannot be rewritten.
+    QDir(target()).removeRecursively();
+    QDir().mkpath(target());
+    start_installed("[Disk1]\nEINS=i\nDREI=0\n[SubDirs]\n0=HILFE\n", {"EIN_", "DRE_"});
+    {
+        const FullDisk full(1);
+        deinstall({QMessageBox::Ok});
+    }
+    EXPECT_THAT(messages(), ElementsAre(files_question(temp_path("target")),
+                                        "Kann in Datei " + target(record) + " nicht schreiben"));
+    EXPECT_EQ(read_file(target(record)), "EINS\nHILFE/DREI\n");
 }
 
 TEST_F(Installer, AFolderWithoutAnInstallationIsSaidSoAndNothingIsDeleted) {
@@ -669,26 +719,102 @@ TEST_F(Installer, AfterARemovalTheRecordNamesOnlyTheFilesOfOursThatStayed) {
     put("draussen", "meins");
     put("target/" + record, "EINS\n../draussen\nHILFE/DREI\nweg\n/etc/passwd\n");
     deinstall({QMessageBox::Ok});
-    EXPECT_THAT(messages(), ElementsAre(removal_question, removed));
+    EXPECT_THAT(messages(), ElementsAre(files_question(temp_path("target")), removed));
     EXPECT_EQ(read_file(target(record)), "HILFE/DREI\n");
     EXPECT_EQ(read_file(temp_path("draussen")), "meins");
 }
 
 TEST_F(Installer, AnEntryOfTheMenuThatCannotBeDeletedEndsTheRemoval) {
-    const std::pair<QString, QString> undeletable[] = {
-        {".local/share/applications/orvanta-Steuer-EINS.desktop", "Could not delete item. Item name: EINS"},
-        {".config/menus/applications-merged/orvanta-Steuer.menu",
-         "Could not delete group. Group name: Steuer"},
+    start_installed();
+    const QString group = temp_path("home/.config/menus/applications-merged/orvanta-Steuer.menu");
+    make_undeletable(group);
+    deinstall({QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(removal_question, "Could not delete group. Group name: Steuer"));
+    EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI", record));
+    expect_buttons_enabled(false);
+    QDir().rmdir(group);
+
+    // Root may delete in a folder that it may not write.
+    if (geteuid() == 0)
+        return;
+    start_installed();
+    const QString items = temp_path("home/.local/share/applications");
+    ASSERT_TRUE(QFile::setPermissions(items, QFile::ReadOwner | QFile::ExeOwner));
+    deinstall({QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(removal_question, "Could not delete item. Item name: EINS"));
+    EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI", record));
+    QFile::setPermissions(items, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(Installer, RemovalDeletesOnlyTheEntriesOfTheMenuThatLeadIntoItsFolder) {
+    const auto install_into = [this](const QString& folder, Answers answers) {
+        will_enter(folder);
+        choose(Qt::Key_I, answers);
     };
-    for (const auto& [entry, error] : undeletable) {
-        start_installed();
-        make_undeletable(temp_path("home/" + entry));
-        deinstall({QMessageBox::Ok});
-        EXPECT_THAT(messages(), ElementsAre(removal_question, error));
-        EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI", record));
-        expect_buttons_enabled(false);
-        QDir().rmdir(temp_path("home/" + entry));
+    const auto deinstall_from = [this](const QString& folder, Answers answers) {
+        will_enter(folder);
+        choose(Qt::Key_D, answers);
+    };
+    const auto entries_lead_to = [this](const QStringList& folders) {
+        QStringList led_to;
+        for (const QString& item : menu_items())
+            led_to << QString::fromUtf8(read_file(item)).section("\nPath=", 1).section('\n', 0, 0);
+        EXPECT_EQ(led_to, folders);
+    };
+    // The second folder lies within the first, and is still no folder of its installation.
+    const QString first = temp_path("target"), second = temp_path("target/Zweite");
+    QDir().mkpath(second);
+    start_installed();
+    install_into(second, {QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(finished));
+    entries_lead_to({second, second});
+
+    // The group is the second installation's: the removal of the first says nothing of it.
+    deinstall_from(first, {QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(files_question(first), removed));
+    EXPECT_THAT(files_below(first), ElementsAre("Zweite/EINS", "Zweite/ZWEI", "Zweite/" + record));
+    entries_lead_to({second, second});
+
+    // The user keeps a file of their own: its entry still leads into the first folder.
+    install_into(first, {QMessageBox::Ok});
+    put("target/Zweite/ZWEI", "meins");
+    QFile::remove(temp_path("target/Zweite/" + record));
+    install_into(second, {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok});
+    EXPECT_EQ(messages().size(), 4);
+    entries_lead_to({second, first});
+    deinstall_from(first, {QMessageBox::Ok});
+    EXPECT_THAT(messages(),
+                ElementsAre("\"Ok\" drücken um die Einträge der Program Manager Gruppe zu löschen, die in "
+                            "diesen Zielpfad führen. Nachher lösche ich die Dateien",
+                            removed));
+    entries_lead_to({second});
+
+    deinstall_from(second, {QMessageBox::Ok, QMessageBox::No});
+    EXPECT_EQ(messages().value(0), removal_question);
+    EXPECT_THAT(menu_items(), IsEmpty());
+    EXPECT_THAT(files_below(temp_path("home/.config")) + files_below(temp_path("home/.local/share")),
+                IsEmpty());
+    EXPECT_EQ(read_file(temp_path("target/Zweite/ZWEI")), "meins");
+}
+
+TEST_F(Installer, APathWithAControlCharacterIsRefusedAtTheField) {
+    start(two_files);
+    for (const QString& pasted : {temp_path("NL\nzeile"), temp_path("Tab\tneu"), temp_path("Ende\r")}) {
+        will_handle("TDirectoryForm", [&](QWidget& dialog) {
+            QApplication::clipboard()->setText(pasted);
+            press(dialog, Qt::CTRL | Qt::Key_V);
+            EXPECT_EQ(text_of(dialog, "DirEdit"), pasted);
+            press(dialog, Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible());
+            press(dialog, Qt::Key_Escape);
+        });
+        choose(Qt::Key_I, {});
+        EXPECT_THAT(messages(),
+                    ElementsAre("Ein Pfad darf kein Steuerzeichen wie einen Zeilenumbruch enthalten."));
     }
+    EXPECT_THAT(QDir(temp_path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                ElementsAre("disk", "home", "target"));
+    EXPECT_THAT(files_below(temp_path("home")) + files_below(target()), IsEmpty());
 }
 
 TEST_F(Installer, TheRealDiskDeliversEveryFileAndTakesItAwayAgain) {
