@@ -164,7 +164,7 @@ void TForm19::recalc_afa_ezul() {
 // The sub-dialog works the depreciation out for the date shown here, which need not be the one stored
 // yet. After its Abbruch the stored deduction may be one for another date or other purchase prices.
 void TForm19::open_deduction() {
-    run_dialog<TBtnBottomDlg14>(this, purchase(), Depreciation::worked_out);
+    run_dialog<TBtnBottomDlg14>(this, purchase());
     bausa_ergebnis_ = current_deduction(current_values(), purchase());
     show_results();
 }

@@ -319,12 +319,13 @@ TEST_F(Property, TheDeductionDialogShowsTheFiguresOfTheDateShownAsTheReportTakes
     }
 }
 
-// A rental value counts only for a home that depreciation or interest before moving in mark as self-used.
-TEST_F(Property, TheDeductionDialogCountsTheRentalValueOnlyWhereTheReportDoes) {
+// Before 1987 the rental value of the own use lessens the deduction; interest after moving in or the rental
+// value mark the home as self-used, so the report takes what the dialog shows.
+TEST_F(Property, TheDeductionOfAHomeBoughtBefore1987IsTheOneThatTheReportTakes) {
     const struct {
         const char* interest_before;
         const char* deduction;
-    } cases[] = {{"0", "5000"}, {"100", "2100"}};
+    } cases[] = {{"0", "2000"}, {"100", "2100"}};
     for (const auto& [interest_before, deduction] : cases) {
         SCOPED_TRACE(interest_before);
         fall_init();
@@ -498,17 +499,22 @@ TEST_F(Property, AnInvalidDateKeepsTheDialogAndItsInputOnEveryPage) {
     EXPECT_EQ(current_values()[P::Sonst_mieteinnahmen], 7);
 }
 
-TEST_F(Property, OnlyDepreciationOrInterestBeforeMovingInMarksTheHomeAsSelfUsed) {
+TEST_F(Property, AnyOfTheHomesOwnCostsOrItsRentalValueMarkItAsSelfUsed) {
     const struct {
         const char* field;
-        double before, after;
-    } cases[] = {{"Fedit1", 0, 1}, {"Fedit3", 0, 1}, {"Fedit2", 0, 0}, {"Fedit5", 0, 0}, {"Fedit2", 1, 1}};
-    for (const auto& [field, before, after] : cases) {
+        const char* input;
+        double price, before, after;
+    } cases[] = {{"Fedit1", "100", 0, 0, 1},    {"Fedit2", "100", 0, 0, 1}, {"Fedit5", "100", 0, 0, 1},
+                 {"Fedit1", "0", 100000, 0, 1}, {"Fedit1", "0", 0, 0, 0},   {"Fedit1", "0", 0, 1, 1}};
+    for (const auto& [field, input, price, before, after] : cases) {
+        SCOPED_TRACE(std::string(field) + " " + input + ", price " + std::to_string(price));
         fall_init();
         current_values()[P::Selbstgen_haus] = before;
-        will_enter("TBtnBottomDlg14", field, "100", "OKBtn");
+        current_values()[P::Kaufp_objekt] = price;
+        current_values()[P::Afa_wohnzw_prozent] = 100;
+        will_enter("TBtnBottomDlg14", field, input, "OKBtn");
         run_dialog<TBtnBottomDlg14>(nullptr, HomePurchase{"01.01.85"});
-        EXPECT_EQ(current_values()[P::Selbstgen_haus], after) << field;
+        EXPECT_EQ(current_values()[P::Selbstgen_haus], after);
     }
 }
 
