@@ -92,6 +92,13 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         if (auto* window = qobject_cast<QWidget*>(receiver); window && is_kept_on_screen(*window))
             keep_on_screen(*window);
     }
+    // A window manager may put a window where Qt asks for it while it is still framing the window, and Qt
+    // can ask for a place that the frame has only for a moment, such as the top left corner of the
+    // screen: the title bar would lie above it, out of reach.
+    if (event->type() == QEvent::Move && event->spontaneous()) {
+        if (auto* window = qobject_cast<QWidget*>(receiver); window && is_kept_on_screen(*window))
+            keep_title_bar_on_screen(*window);
+    }
     return QApplication::notify(receiver, event);
 }
 

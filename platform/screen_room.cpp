@@ -16,8 +16,11 @@
 namespace orv {
 namespace {
 
+/// While the window manager is still making a frame, the margins can come out negative.
 bool has_frame(const QWindow& window) {
-    return window.isVisible() && !window.frameMargins().isNull() &&
+    const QMargins frame = window.frameMargins();
+    return window.isVisible() && !frame.isNull() &&
+           std::min({frame.left(), frame.top(), frame.right(), frame.bottom()}) >= 0 &&
            (window.type() == Qt::Window || window.type() == Qt::Dialog);
 }
 
@@ -117,6 +120,17 @@ void keep_on_screen(QWidget& window) {
         framed.moveTop(area.top());
     if (framed.topLeft() != window.pos())
         window.move(framed.topLeft());
+}
+
+void keep_title_bar_on_screen(QWidget& window) {
+    const QRect area = available_area(window);
+    // The frame's own top where it is known: the estimate's spare pixel would move a window that lies right.
+    const QWindow* own = window.windowHandle();
+    const int frame_top = own && has_frame(*own) ? own->frameMargins().top() : frame_margins(window).top();
+    const QRect placed = window.geometry();
+    // The window's own place, not `pos()`: that is the frame's only once Qt knows the frame.
+    if (!area.isEmpty() && placed.top() - frame_top < area.top())
+        window.setGeometry(placed.translated(0, area.top() + frame_top - placed.top()));
 }
 
 QScrollArea* scroll_to_fit(QWidget& window, QWidget& part) {

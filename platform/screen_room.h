@@ -23,6 +23,10 @@ QScrollArea* scroll_to_fit(QWidget& window, QWidget& part);
 /// bar and left edge stay in view.
 void keep_on_screen(QWidget& window);
 
+/// Moves the window down so that its title bar lies on its screen's available area, where the window
+/// manager has put it above.
+void keep_title_bar_on_screen(QWidget& window);
+
 /// Whether the window is one that `keep_on_screen` looks after: a top-level window or dialog that is
 /// shown in its normal state.
 bool is_kept_on_screen(const QWidget& window);

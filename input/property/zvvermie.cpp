@@ -59,15 +59,11 @@ constexpr std::array<RentalPage, 2> rental_pages{{
      .income_name = "Fedit20"},
 }};
 
-/// The deduction that the calculation will take: the depreciation worked out anew, since the date may
-/// have changed, and none of the home's own costs unless the home is marked as self-used.
+/// The deduction that the calculation will take, with the depreciation worked out anew, since the date
+/// may have changed.
 double current_deduction(PersonValues values, const HomePurchase& purchase) {
     values[P::Afa_insg] = calc_afa(values, purchase);
-    if (values[P::Selbstgen_haus] == 0) {
-        for (const P slot : {P::S_schuldzinsen_vor_selbstn, P::Afa_insg, P::Nutzungswert})
-            values[slot] = 0;
-    }
-    return calc_bausa(values, purchase);
+    return deduction_taken(values, purchase);
 }
 
 } // namespace
@@ -165,8 +161,8 @@ void TForm19::recalc_afa_ezul() {
     show_results();
 }
 
-// The sub-dialog's own figure may count a total typed over the depreciation, or a home not yet marked as
-// self-used; and after Abbruch the stored one may be one for another date or other purchase prices.
+// The sub-dialog works the depreciation out for the date shown here, which need not be the one stored
+// yet. After its Abbruch the stored deduction may be one for another date or other purchase prices.
 void TForm19::open_deduction() {
     run_dialog<TBtnBottomDlg14>(this, purchase());
     bausa_ergebnis_ = current_deduction(current_values(), purchase());

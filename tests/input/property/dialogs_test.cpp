@@ -160,8 +160,14 @@ TEST_F(Property, TheDeductionShownAndStoredIsTheOneThatTheReportTakes) {
         EXPECT_EQ(text_of(dialog, "Fedit3"), "9000");
         click(dialog, "BitBtn1");
         EXPECT_EQ(messages(), QStringList{either_or});
-        // A total typed over the depreciation is worked out again, as the calculation does.
-        will_enter("TBtnBottomDlg14", {{"Fedit1", "400"}, {"Fedit3", "5000"}}, "OKBtn");
+        // The depreciation is the one worked out from the prices, and takes no typing.
+        will_handle("TBtnBottomDlg14", [](QWidget& deduction) {
+            enter(deduction, "Fedit1", "400");
+            enter(deduction, "Fedit3", "5000");
+            EXPECT_EQ(text_of(deduction, "Fedit3"), "9000");
+            EXPECT_EQ(text_of(deduction, "Fedit4"), "9400");
+            click(deduction, "OKBtn");
+        });
         click(dialog, "Button1");
         EXPECT_EQ(text_of(dialog, "Fedit3"), "9400");
         will_enter("TBtnBottomDlg13", {{"Fedit1", "0"}, {"Fedit4", "0"}}, "OKBtn");
@@ -259,6 +265,89 @@ TEST_F(Property, TheLawChangesOnTheSameDaysInTheDialogAsInTheReport) {
     }
 }
 
+// The § 10e dialog starts from the date shown, before the property dialog's OK stores it: a home bought
+// from 1994 on later than two years after it was built earns 9000 DM at most, and interest after moving
+// in counts up to 12000 DM only for a home bought before 1995.
+TEST_F(Property, TheDeductionDialogShowsTheFiguresOfTheDateShownAsTheReportTakesThem) {
+    const struct {
+        const char* stored;
+        const char* shown;
+        bool two_years;
+        const char* depreciation;
+        const char* deduction;
+    } cases[] = {
+        {"311293", "010194", false, "9000", "21000"}, {"311293", "311294", false, "9000", "21000"},
+        {"311293", "010195", false, "9000", "9000"},  {"010194", "311293", false, "19800", "31800"},
+        {"010194", "010194", true, "19800", "31800"}, // 6 % of 350000, at most 19800
+    };
+    for (const auto& [stored, shown, two_years, depreciation, deduction] : cases) {
+        SCOPED_TRACE(std::string(stored) + " " + shown);
+        fall_init();
+        {
+            TForm19 dialog(nullptr);
+            open(dialog);
+            type(dialog, stored);
+            will_enter_prices("OKBtn", "15000");
+            click(dialog, "Button1");
+            click(dialog, "BitBtn1");
+            ASSERT_FALSE(dialog.isVisible());
+        }
+        TForm19 dialog(nullptr);
+        open(dialog);
+        enter(dialog, "MaskEdit1", shown);
+        if (two_years)
+            click(dialog, "CheckBox1");
+        const auto shows_the_figures = [=](const QWidget& deduction_dialog) {
+            EXPECT_EQ(text_of(deduction_dialog, "Fedit3"), depreciation);
+            EXPECT_EQ(text_of(deduction_dialog, "Fedit4"), deduction);
+        };
+        will_handle("TBtnBottomDlg14", [=, this](QWidget& deduction_dialog) {
+            shows_the_figures(deduction_dialog);
+            will_enter("TForm20", "Edit4", "1", "BitBtn2");
+            click(deduction_dialog, "Button1");
+            shows_the_figures(deduction_dialog);
+            click(deduction_dialog, "OKBtn");
+        });
+        click(dialog, "Button1");
+        EXPECT_EQ(current_values()[P::Afa_insg], QString(depreciation).toDouble());
+        EXPECT_EQ(current_values()[P::Absonderausg_7b_10e], QString(deduction).toDouble());
+        EXPECT_EQ(text_of(dialog, "Fedit3"), deduction);
+        click(dialog, "BitBtn1");
+        ASSERT_FALSE(dialog.isVisible());
+        EXPECT_EQ(report_line("-Sonderausgaben 10e EstG"),
+                  QStringList{QString("-Sonderausgaben 10e EstG ") + deduction + " 0"});
+    }
+}
+
+// Before 1987 the rental value of the own use lessens the deduction; interest after moving in or the rental
+// value mark the home as self-used, so the report takes what the dialog shows.
+TEST_F(Property, TheDeductionOfAHomeBoughtBefore1987IsTheOneThatTheReportTakes) {
+    const struct {
+        const char* interest_before;
+        const char* deduction;
+    } cases[] = {{"0", "2000"}, {"100", "2100"}};
+    for (const auto& [interest_before, deduction] : cases) {
+        SCOPED_TRACE(interest_before);
+        fall_init();
+        TForm19 dialog(nullptr);
+        open(dialog);
+        enter(dialog, "MaskEdit1", "010185");
+        will_handle("TBtnBottomDlg14", [=](QWidget& deduction_dialog) {
+            enter(deduction_dialog, "Fedit1", interest_before);
+            enter(deduction_dialog, "Fedit2", "5000");
+            enter(deduction_dialog, "Fedit5", "3000");
+            EXPECT_EQ(text_of(deduction_dialog, "Fedit4"), deduction);
+            click(deduction_dialog, "OKBtn");
+        });
+        click(dialog, "Button1");
+        EXPECT_EQ(text_of(dialog, "Fedit3"), deduction);
+        click(dialog, "BitBtn1");
+        ASSERT_FALSE(dialog.isVisible());
+        EXPECT_EQ(report_line("-Sonderausgaben 10e EstG"),
+                  QStringList{QString("-Sonderausgaben 10e EstG ") + deduction + " 0"});
+    }
+}
+
 TEST_F(Property, BothSubsidiesAtOnceRefuseEveryWayOut) {
     for (const auto& [person, date] :
          {std::pair{taxpayer, T::Awohnherstellungsdatum}, std::pair{wife, T::Bwohnherstellungsdatum}}) {
@@ -323,7 +412,7 @@ TEST_F(Property, BothSubsidiesAreJudgedAsTheCalculationTakesThemThroughToTheRepo
         EXPECT_EQ(text_of(dialog, "Fedit4"), "34000");
         click(dialog, "BitBtn1");
 
-        // A total of 0 typed over the depreciation leaves the prices, from which it is worked out again.
+        // Only clearing the prices clears the depreciation.
         will_enter("TBtnBottomDlg14", {{"Fedit1", "0"}, {"Fedit3", "0"}}, "OKBtn");
         click(dialog, "Button1");
         EXPECT_EQ(text_of(dialog, "Fedit3"), "19800");
@@ -410,17 +499,22 @@ TEST_F(Property, AnInvalidDateKeepsTheDialogAndItsInputOnEveryPage) {
     EXPECT_EQ(current_values()[P::Sonst_mieteinnahmen], 7);
 }
 
-TEST_F(Property, OnlyDepreciationOrInterestBeforeMovingInMarksTheHomeAsSelfUsed) {
+TEST_F(Property, AnyOfTheHomesOwnCostsOrItsRentalValueMarkItAsSelfUsed) {
     const struct {
         const char* field;
-        double before, after;
-    } cases[] = {{"Fedit1", 0, 1}, {"Fedit3", 0, 1}, {"Fedit2", 0, 0}, {"Fedit5", 0, 0}, {"Fedit2", 1, 1}};
-    for (const auto& [field, before, after] : cases) {
+        const char* input;
+        double price, before, after;
+    } cases[] = {{"Fedit1", "100", 0, 0, 1},    {"Fedit2", "100", 0, 0, 1}, {"Fedit5", "100", 0, 0, 1},
+                 {"Fedit1", "0", 100000, 0, 1}, {"Fedit1", "0", 0, 0, 0},   {"Fedit1", "0", 0, 1, 1}};
+    for (const auto& [field, input, price, before, after] : cases) {
+        SCOPED_TRACE(std::string(field) + " " + input + ", price " + std::to_string(price));
         fall_init();
         current_values()[P::Selbstgen_haus] = before;
-        will_enter("TBtnBottomDlg14", field, "100", "OKBtn");
+        current_values()[P::Kaufp_objekt] = price;
+        current_values()[P::Afa_wohnzw_prozent] = 100;
+        will_enter("TBtnBottomDlg14", field, input, "OKBtn");
         run_dialog<TBtnBottomDlg14>(nullptr, HomePurchase{"01.01.85"});
-        EXPECT_EQ(current_values()[P::Selbstgen_haus], after) << field;
+        EXPECT_EQ(current_values()[P::Selbstgen_haus], after);
     }
 }
 

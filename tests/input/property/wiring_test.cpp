@@ -36,7 +36,6 @@ const DialogWiring dialogs[] = {
      create_for_home<TBtnBottomDlg14, 1992>,
      {{"Fedit1", "P[115]", 90},
       {"Fedit2", "P[125]", 92},
-      {"Fedit3", "P[117]", 93},
       {"Fedit5", "P[114]", 112},
       {"CheckBox1", "P[107]", 109}},
      {"P[111]", "P[106]"}},
