@@ -24,6 +24,7 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QTimer>
 
 #include <cups/cups.h>
 
@@ -304,6 +305,14 @@ void set_up_printer() {
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // The button says "Drucken", but nothing is printed here.
     give_keys(dialog);
+    // The pages are those of each job, not a choice that would hold for every later one. Qt shows the
+    // choice as the dialog opens.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        for (const char* pages : {"gbPrintRange", "pageSetLabel", "pageSetCombo"}) {
+            if (auto* part = dialog.findChild<QWidget*>(pages))
+                part->hide();
+        }
+    });
     const KeysForOpenedWindows keys(dialog);
     choose_pdf_file_with_ours(dialog);
     if (dialog.exec() == QDialog::Accepted && prints_to_file())

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QTimer>
 
@@ -49,6 +50,9 @@ protected:
 
 TEST_F(PrintServerTest, TheServerTakesAllPagesAndTheCopies) {
     printer().setCopyCount(2);
+    // Where Qt's set-up would leave its choice of pages.
+    printer().printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00),
+                                         QStringList{"page-ranges", "2-2", "page-set", "odd"});
     print_pages("Probe", {{{QPoint(0, 0), "eins"}}, {{QPoint(0, 0), "zwei"}}});
     const std::vector<PrintedPage> pages = printed();
     ASSERT_EQ(pages.size(), 2U);
@@ -56,6 +60,7 @@ TEST_F(PrintServerTest, TheServerTakesAllPagesAndTheCopies) {
     EXPECT_EQ(server_.job_attribute(1, "copies"), "2");
     EXPECT_EQ(server_.job_attribute(1, "job-name"), "Probe");
     EXPECT_EQ(server_.job_attribute(1, "page-ranges"), "");
+    EXPECT_EQ(server_.job_attribute(1, "page-set"), "");
 }
 
 TEST_F(PrintServerTest, AJobThatTheServerDoesNotTakeSaysWhyAndNamesThePrinter) {
@@ -128,12 +133,16 @@ TEST_F(PausedPrintServer, APrinterThatDoesNotAnswerAtFirstLeavesAPdfFile) {
     EXPECT_THAT(server_.documents(), IsEmpty());
 }
 
-TEST_F(PrintServerTest, TheSetUpOffersNoPagesAndNoJobTakesAnyFromIt) {
+TEST_F(PrintServerTest, TheSetUpOffersNoChoiceOfPages) {
     will_handle("PrinterSetupDialog1", [](QWidget& dialog) {
-        for (const QWidget* part : dialog.findChildren<QWidget*>())
-            qDebug() << part->metaObject()->className() << part->objectName() << part->isVisibleTo(&dialog)
-                     << part->isEnabled();
-        static_cast<QDialog&>(dialog).accept();
+        for (auto* button : dialog.findChildren<QAbstractButton*>()) {
+            if (button->text() == "&Einstellungen >>")
+                button->click();
+        }
+        ASSERT_TRUE(control(dialog, "copies").isVisible());
+        for (const char* pages : {"printRange", "pagesRadioButton", "pageSetCombo"})
+            EXPECT_FALSE(control(dialog, pages).isVisible()) << pages;
+        press(dialog, Qt::Key_Escape);
     });
     set_up_printer();
 }

@@ -167,7 +167,7 @@ std::string OwnPrintServer::job_attribute(int job, const char* name) const {
 void OwnPrintServer::run(std::vector<std::string> arguments) const {
     arguments.insert(arguments.begin() + 1, {"-h", socket_});
     arguments.insert(arguments.begin(), {"timeout", command_limit});
-    if (wait_for(spawn(arguments)) != 0)
+    if (wait_for(spawn(arguments, true)) != 0)
         throw std::runtime_error("the print server refuses " + arguments[2]);
 }
 
