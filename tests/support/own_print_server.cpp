@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -44,6 +45,24 @@ pid_t spawn(std::vector<std::string> arguments, bool quiet = false) {
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0)
         throw std::runtime_error("cannot start " + arguments[0]);
+    return process;
+}
+
+/// A server that ends with the test, also when the test dies.
+pid_t start_server(std::vector<std::string> arguments) {
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    const pid_t parent = getpid();
+    const pid_t process = fork();
+    if (process < 0)
+        throw std::runtime_error("cannot start " + arguments[0]);
+    if (process == 0) {
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == parent)
+            execvp(pointers[0], pointers.data());
+        _exit(127);
+    }
     return process;
 }
 
@@ -84,9 +103,22 @@ OwnPrintServer::OwnPrintServer() {
         << "StateDir " << folder_ << "/state\n"
         << "ErrorLog " << logs << "error_log\nAccessLog " << logs << "access_log\nPageLog " << logs
         << "page_log\n";
+    // The server and its administration are often outside an ordinary user's search path.
+    if (const std::string path = std::getenv("PATH"); path.find("/usr/sbin") == std::string::npos)
+        setenv("PATH", (path + ":/usr/sbin:/sbin").c_str(), 1);
     setenv("CUPS_SERVER", socket_.c_str(), 1);
     cupsSetServer(socket_.c_str());
-    server_ = spawn({"cupsd", "-f", "-c", folder_ + "/conf/cupsd.conf", "-s", folder_ + "/conf/cups-files.conf"});
+    server_ = start_server({"cupsd", "-f", "-c", folder_ + "/conf/cupsd.conf", "-s", folder_ + "/conf/cups-files.conf"});
+    try {
+        set_up();
+    } catch (...) {
+        end();
+        throw;
+    }
+}
+
+void OwnPrintServer::set_up() {
+    const std::string logs = folder_ + "/log/";
     const auto deadline = std::chrono::steady_clock::now() + start_limit;
     for (;;) {
         if (fs::exists(socket_) && wait_for(spawn({"timeout", command_limit, "lpstat", "-h", socket_, "-r"}, true)) == 0)

@@ -38,6 +38,7 @@ public:
     std::string job_attribute(int job, const char* name) const;
 
 private:
+    void set_up();
     void run(std::vector<std::string> arguments) const;
 
     std::string folder_;
