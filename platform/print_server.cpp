@@ -103,12 +103,13 @@ struct Options {
 /// connection, one that waits for good.
 int create_job(http_t* connection, const ServerJob& job, const Options& options) {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                     job.printer.toUtf8().constData());
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", job.printer.toUtf8().constData());
     ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, job.title.toUtf8().constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                 job.title.toUtf8().constData());
     cupsEncodeOptions2(request, options.count, options.options, IPP_TAG_OPERATION);
     cupsEncodeOptions2(request, options.count, options.options, IPP_TAG_JOB);
     ipp_t* answer = cupsDoRequest(connection, request, "/");
@@ -120,8 +121,8 @@ int create_job(http_t* connection, const ServerJob& job, const Options& options)
 
 bool send_document(http_t* connection, const ServerJob& job, int id) {
     const QByteArray printer = job.printer.toUtf8();
-    if (cupsStartDocument(connection, printer.constData(), id, job.title.toUtf8().constData(), CUPS_FORMAT_PDF,
-                          1) != HTTP_STATUS_CONTINUE)
+    if (cupsStartDocument(connection, printer.constData(), id, job.title.toUtf8().constData(),
+                          CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
         return false;
     for (qsizetype sent = 0; sent < job.pdf.size(); sent += chunk_size) {
         const auto size = static_cast<std::size_t>(std::min(chunk_size, job.pdf.size() - sent));
@@ -157,7 +158,8 @@ ServerAnswer print_server_answers() {
     Patience patience;
     const Connection connection = connect(patience);
     if (!connection)
-        return patience.ran_out() ? ServerAnswer{ServerAnswer::refused, last_reason(patience)} : ServerAnswer{};
+        return patience.ran_out() ? ServerAnswer{ServerAnswer::refused, last_reason(patience)}
+                                  : ServerAnswer{};
     // Any answer will do, also that there is no default printer.
     ipp_t* answer = cupsDoRequest(connection.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
     ippDelete(answer);

@@ -18,8 +18,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QPrintEngine>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScopeGuard>
@@ -191,7 +191,8 @@ void choose_pdf_file_with_ours(QPrintDialog& dialog) {
 }
 
 [[noreturn]] void fail_to_start(const QString& target, const QString& reason = {}) {
-    throw PrintStartError("Kann den Druck " + target + " nicht beginnen" + (reason.isEmpty() ? "" : ": " + reason));
+    throw PrintStartError("Kann den Druck " + target + " nicht beginnen" +
+                          (reason.isEmpty() ? "" : ": " + reason));
 }
 
 [[noreturn]] void fail_to_finish(const QString& target, const QString& reason = {}) {
@@ -249,9 +250,9 @@ QStringList server_options(Orientation orientation) {
 /// Qt's print engine would not say whether the server took the job, so the job is handed over by us.
 void run_on_printer(const Job& job) {
     const QString target = "auf " + printer().printerName();
-    const ServerAnswer answer = hand_to_print_server(
-        {printer().printerName(), job.title, document_of(job, target), printer().copyCount(),
-         server_options(job.orientation)});
+    const ServerAnswer answer =
+        hand_to_print_server({printer().printerName(), job.title, document_of(job, target),
+                              printer().copyCount(), server_options(job.orientation)});
     if (answer.outcome == ServerAnswer::refused)
         fail_to_start(target, answer.reason);
     if (answer.outcome == ServerAnswer::failed)
@@ -281,6 +282,11 @@ void print(const Job& job) {
     }
 }
 
+ServerAnswer server_for_the_set_up() {
+    const Hourglass waiting;
+    return print_server_answers();
+}
+
 QRect in_page_units(const QRectF& millimetres) {
     return {(millimetres.topLeft() * units_per_mm).toPoint(), (millimetres.size() * units_per_mm).toSize()};
 }
@@ -295,8 +301,9 @@ QPrinter& printer() {
 
 void set_up_printer() {
     // Qt's dialog would wait for a print server that does not answer as long as the server lives.
-    if (const ServerAnswer server = (Hourglass(), print_server_answers()); server.outcome != ServerAnswer::done) {
-        show_message(server.reason + " Die Druckereinstellung lässt sich erst wieder öffnen, wenn er antwortet.");
+    if (const ServerAnswer server = server_for_the_set_up(); server.outcome != ServerAnswer::done) {
+        show_message(server.reason +
+                     " Die Druckereinstellung lässt sich erst wieder öffnen, wenn er antwortet.");
         return;
     }
     QPrintDialog dialog(&printer(), front_window());

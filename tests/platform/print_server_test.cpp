@@ -78,8 +78,9 @@ TEST_F(PrintServerTest, AJobThatTheServerDoesNotTakeSaysWhyAndNamesThePrinter) {
         SCOPED_TRACE(reason);
         printer().setPrinterName(name);
         before();
-        EXPECT_THAT([&] { print_word("Wort"); },
-                    ThrowsMessage<PrintStartError>(AllOf(HasSubstr(std::string("auf ") + name), HasSubstr(reason))));
+        EXPECT_THAT(
+            [&] { print_word("Wort"); },
+            ThrowsMessage<PrintStartError>(AllOf(HasSubstr(std::string("auf ") + name), HasSubstr(reason))));
     }
     EXPECT_THAT(server_.documents(), IsEmpty());
 }

@@ -3,8 +3,8 @@
 #include <cups/cups.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,10 +14,10 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/prctl.h>
-#include <unistd.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace orv {
 namespace {
@@ -94,21 +94,21 @@ OwnPrintServer::OwnPrintServer() {
                                                 << "PreserveJobFiles Yes\n"
                                                 << "<Location />\nOrder allow,deny\nAllow all\n</Location>\n";
     const std::string logs = folder_ + "/log/";
-    std::ofstream(folder_ + "/conf/cups-files.conf")
-        << "FileDevice Yes\n"
-        << "ServerRoot " << folder_ << "/conf\n"
-        << "RequestRoot " << folder_ << "/spool\n"
-        << "TempDir " << folder_ << "/spool/tmp\n"
-        << "CacheDir " << folder_ << "/cache\n"
-        << "StateDir " << folder_ << "/state\n"
-        << "ErrorLog " << logs << "error_log\nAccessLog " << logs << "access_log\nPageLog " << logs
-        << "page_log\n";
+    std::ofstream(folder_ + "/conf/cups-files.conf") << "FileDevice Yes\n"
+                                                     << "ServerRoot " << folder_ << "/conf\n"
+                                                     << "RequestRoot " << folder_ << "/spool\n"
+                                                     << "TempDir " << folder_ << "/spool/tmp\n"
+                                                     << "CacheDir " << folder_ << "/cache\n"
+                                                     << "StateDir " << folder_ << "/state\n"
+                                                     << "ErrorLog " << logs << "error_log\nAccessLog " << logs
+                                                     << "access_log\nPageLog " << logs << "page_log\n";
     // The server and its administration are often outside an ordinary user's search path.
     if (const std::string path = std::getenv("PATH"); path.find("/usr/sbin") == std::string::npos)
         setenv("PATH", (path + ":/usr/sbin:/sbin").c_str(), 1);
     setenv("CUPS_SERVER", socket_.c_str(), 1);
     cupsSetServer(socket_.c_str());
-    server_ = start_server({"cupsd", "-f", "-c", folder_ + "/conf/cupsd.conf", "-s", folder_ + "/conf/cups-files.conf"});
+    server_ = start_server(
+        {"cupsd", "-f", "-c", folder_ + "/conf/cupsd.conf", "-s", folder_ + "/conf/cups-files.conf"});
     try {
         set_up();
     } catch (...) {
@@ -121,7 +121,8 @@ void OwnPrintServer::set_up() {
     const std::string logs = folder_ + "/log/";
     const auto deadline = std::chrono::steady_clock::now() + start_limit;
     for (;;) {
-        if (fs::exists(socket_) && wait_for(spawn({"timeout", command_limit, "lpstat", "-h", socket_, "-r"}, true)) == 0)
+        if (fs::exists(socket_) &&
+            wait_for(spawn({"timeout", command_limit, "lpstat", "-h", socket_, "-r"}, true)) == 0)
             break;
         if (std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("the print server does not start; see " + logs + "error_log");

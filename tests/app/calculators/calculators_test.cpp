@@ -231,7 +231,8 @@ TEST_F(WageDeductions, APrinterThatRefusesIsToldForEveryPrintAtOnce) {
 
     click(dialog, "SpeedButton5");
     click(dialog, "SpeedButton2");
-    const QString refused = "Kann den Druck auf Gesperrt nicht beginnen: Der Drucker nimmt keine Aufträge an.";
+    const QString refused =
+        "Kann den Druck auf Gesperrt nicht beginnen: Der Drucker nimmt keine Aufträge an.";
     EXPECT_EQ(messages(), QStringList({refused, refused}));
     EXPECT_THAT(server.documents(), testing::IsEmpty());
     click(dialog, "RadioButton7");
