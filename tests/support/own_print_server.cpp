@@ -13,6 +13,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
@@ -94,7 +95,9 @@ OwnPrintServer::OwnPrintServer() {
                                                 << "PreserveJobFiles Yes\n"
                                                 << "<Location />\nOrder allow,deny\nAllow all\n</Location>\n";
     const std::string logs = folder_ + "/log/";
+    // Whoever runs the test administers the server, known by the socket.
     std::ofstream(folder_ + "/conf/cups-files.conf") << "FileDevice Yes\n"
+                                                     << "SystemGroup " << getgrgid(getgid())->gr_name << "\n"
                                                      << "ServerRoot " << folder_ << "/conf\n"
                                                      << "RequestRoot " << folder_ << "/spool\n"
                                                      << "TempDir " << folder_ << "/spool/tmp\n"
@@ -201,7 +204,8 @@ void OwnPrintServer::run(std::vector<std::string> arguments) const {
     arguments.insert(arguments.begin() + 1, {"-h", socket_});
     arguments.insert(arguments.begin(), {"timeout", command_limit});
     if (wait_for(spawn(arguments, true)) != 0)
-        throw std::runtime_error("the print server refuses " + arguments[2]);
+        throw std::runtime_error("the print server refuses " + arguments[2] + "; its log:\n" +
+                                 content(folder_ + "/log/error_log"));
 }
 
 } // namespace orv
