@@ -65,6 +65,8 @@ Connection connect(Patience& patience) {
     }
 }
 
+constexpr char unreachable[] = "Der Druckserver ist nicht erreichbar.";
+
 QString last_reason(const Patience& patience) {
     if (patience.ran_out())
         return "Der Druckserver antwortet nicht.";
@@ -74,7 +76,7 @@ QString last_reason(const Patience& patience) {
     case IPP_STATUS_ERROR_NOT_FOUND:
         return "Den Drucker gibt es auf dem Druckserver nicht mehr.";
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        return "Der Druckserver ist nicht erreichbar.";
+        return unreachable;
     default:
         return "Der Druckserver meldet: " + QString::fromUtf8(cupsLastErrorString());
     }
@@ -138,7 +140,7 @@ ServerAnswer hand_to_print_server(const ServerJob& job) {
     Patience patience;
     const Connection connection = connect(patience);
     if (!connection)
-        return {ServerAnswer::refused, last_reason(patience)};
+        return {ServerAnswer::refused, patience.ran_out() ? last_reason(patience) : unreachable};
     const QByteArray printer = job.printer.toUtf8();
     const Options options(job);
     const int id = create_job(connection.get(), job, options);
