@@ -3,14 +3,56 @@
 #include <QCoreApplication>
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <cerrno>
 #include <memory>
+#include <type_traits>
 
 namespace orv {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+#define ORV_CLIENT_CALLS(call)                                                                               \
+    call(cupsServer) call(ippPort) call(cupsEncryption) call(httpConnect2) call(httpSetTimeout)              \
+        call(httpClose) call(cupsLastError) call(cupsLastErrorString) call(cupsAddOption)                    \
+            call(cupsFreeOptions) call(httpAssembleURI) call(ippNewRequest) call(ippAddString)               \
+                call(cupsUser) call(cupsEncodeOptions2) call(cupsDoRequest) call(ippFindAttribute)           \
+                    call(ippGetInteger) call(ippDelete) call(cupsStartDocument) call(cupsWriteRequestData)   \
+                        call(cupsFinishDocument) call(cupsCancelJob2) call(cupsSetServer)
+
+/// The client library is loaded at the first call, and not at the start: it brings several libraries of its
+/// own, whose loading would make every start slower by a tenth, whether it prints or not.
+struct Client {
+#define ORV_CALL(name) decltype(&::name) name = nullptr;
+    ORV_CLIENT_CALLS(ORV_CALL)
+#undef ORV_CALL
+};
+
+/// Null when the library is not there.
+const Client* load_client() {
+    static const Client* const loaded = []() -> const Client* {
+        void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return nullptr;
+        static Client client;
+        bool complete = true;
+        const auto find = [&](auto& call, const char* name) {
+            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
+            complete = complete && call;
+        };
+#define ORV_FIND(name) find(client.name, #name);
+        ORV_CLIENT_CALLS(ORV_FIND)
+#undef ORV_FIND
+        return complete ? &client : nullptr;
+    }();
+    return loaded;
+}
+
+const Client& cups() {
+    return *load_client();
+}
 
 /// How often a waiting call lets the windows repaint.
 constexpr double repaint_every_s = 0.1;
@@ -45,7 +87,7 @@ int keep_waiting(http_t*, void* patience) {
 }
 
 struct CloseConnection {
-    void operator()(http_t* connection) const { httpClose(connection); }
+    void operator()(http_t* connection) const { cups().httpClose(connection); }
 };
 using Connection = std::unique_ptr<http_t, CloseConnection>;
 
@@ -54,10 +96,10 @@ using Connection = std::unique_ptr<http_t, CloseConnection>;
 Connection connect(Patience& patience) {
     for (;;) {
         const int step = std::min(connect_step_ms, std::max(patience.remaining_ms(), 1));
-        Connection connection(
-            httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, step, nullptr));
+        Connection connection(cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
+                                                  cups().cupsEncryption(), 1, step, nullptr));
         if (connection) {
-            httpSetTimeout(connection.get(), repaint_every_s, keep_waiting, &patience);
+            cups().httpSetTimeout(connection.get(), repaint_every_s, keep_waiting, &patience);
             return connection;
         }
         if (errno != ETIMEDOUT || !patience.keep_waiting())
@@ -67,10 +109,13 @@ Connection connect(Patience& patience) {
 
 constexpr char unreachable[] = "Der Druckserver ist nicht erreichbar.";
 
+/// A server's address that never leads anywhere.
+constexpr char unreachable_server[] = "/dev/null/print-server";
+
 QString last_reason(const Patience& patience) {
     if (patience.ran_out())
         return "Der Druckserver antwortet nicht.";
-    switch (cupsLastError()) {
+    switch (cups().cupsLastError()) {
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
         return "Der Drucker nimmt keine Aufträge an.";
     case IPP_STATUS_ERROR_NOT_FOUND:
@@ -78,7 +123,7 @@ QString last_reason(const Patience& patience) {
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
         return unreachable;
     default:
-        return "Der Druckserver meldet: " + QString::fromUtf8(cupsLastErrorString());
+        return "Der Druckserver meldet: " + QString::fromUtf8(cups().cupsLastErrorString());
     }
 }
 
@@ -86,15 +131,16 @@ QString last_reason(const Patience& patience) {
 struct Options {
     explicit Options(const ServerJob& job) {
         if (job.copies > 1)
-            count = cupsAddOption("copies", QByteArray::number(job.copies).constData(), count, &options);
+            count =
+                cups().cupsAddOption("copies", QByteArray::number(job.copies).constData(), count, &options);
         for (const QString& option : job.options) {
             const qsizetype equals = option.indexOf('=');
             if (equals > 0)
-                count = cupsAddOption(option.left(equals).toUtf8().constData(),
-                                      option.mid(equals + 1).toUtf8().constData(), count, &options);
+                count = cups().cupsAddOption(option.left(equals).toUtf8().constData(),
+                                             option.mid(equals + 1).toUtf8().constData(), count, &options);
         }
     }
-    ~Options() { cupsFreeOptions(count, options); }
+    ~Options() { cups().cupsFreeOptions(count, options); }
     Q_DISABLE_COPY_MOVE(Options)
 
     int count = 0;
@@ -105,38 +151,43 @@ struct Options {
 /// connection, one that waits for good.
 int create_job(http_t* connection, const ServerJob& job, const Options& options) {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", job.printer.toUtf8().constData());
-    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
-                 job.title.toUtf8().constData());
-    cupsEncodeOptions2(request, options.count, options.options, IPP_TAG_OPERATION);
-    cupsEncodeOptions2(request, options.count, options.options, IPP_TAG_JOB);
-    ipp_t* answer = cupsDoRequest(connection, request, "/");
-    ipp_attribute_t* id = ippFindAttribute(answer, "job-id", IPP_TAG_INTEGER);
-    const int number = cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE && id ? ippGetInteger(id, 0) : 0;
-    ippDelete(answer);
+    const QByteArray resource = "/printers/" + job.printer.toUtf8();
+    cups().httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                           cups().ippPort(), resource.constData());
+    ipp_t* request = cups().ippNewRequest(IPP_OP_CREATE_JOB);
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                        cups().cupsUser());
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                        job.title.toUtf8().constData());
+    cups().cupsEncodeOptions2(request, options.count, options.options, IPP_TAG_OPERATION);
+    cups().cupsEncodeOptions2(request, options.count, options.options, IPP_TAG_JOB);
+    ipp_t* answer = cups().cupsDoRequest(connection, request, "/");
+    ipp_attribute_t* id = cups().ippFindAttribute(answer, "job-id", IPP_TAG_INTEGER);
+    const int number =
+        cups().cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE && id ? cups().ippGetInteger(id, 0) : 0;
+    cups().ippDelete(answer);
     return number;
 }
 
 bool send_document(http_t* connection, const ServerJob& job, int id) {
     const QByteArray printer = job.printer.toUtf8();
-    if (cupsStartDocument(connection, printer.constData(), id, job.title.toUtf8().constData(),
-                          CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
+    if (cups().cupsStartDocument(connection, printer.constData(), id, job.title.toUtf8().constData(),
+                                 CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
         return false;
     for (qsizetype sent = 0; sent < job.pdf.size(); sent += chunk_size) {
         const auto size = static_cast<std::size_t>(std::min(chunk_size, job.pdf.size() - sent));
-        if (cupsWriteRequestData(connection, job.pdf.constData() + sent, size) != HTTP_STATUS_CONTINUE)
+        if (cups().cupsWriteRequestData(connection, job.pdf.constData() + sent, size) != HTTP_STATUS_CONTINUE)
             return false;
     }
-    return cupsFinishDocument(connection, printer.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    return cups().cupsFinishDocument(connection, printer.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
 } // namespace
 
 ServerAnswer hand_to_print_server(const ServerJob& job) {
+    if (!load_client())
+        return {ServerAnswer::refused, unreachable};
     Patience patience;
     const Connection connection = connect(patience);
     if (!connection)
@@ -150,24 +201,32 @@ ServerAnswer hand_to_print_server(const ServerJob& job) {
         const ServerAnswer answer{ServerAnswer::failed, last_reason(patience)};
         // A job left half sent would wait on the server for good.
         if (!patience.ran_out())
-            cupsCancelJob2(connection.get(), printer.constData(), id, 0);
+            cups().cupsCancelJob2(connection.get(), printer.constData(), id, 0);
         return answer;
     }
     return {};
 }
 
 ServerAnswer print_server_answers() {
+    if (!load_client())
+        return {};
     Patience patience;
     const Connection connection = connect(patience);
     if (!connection)
         return patience.ran_out() ? ServerAnswer{ServerAnswer::refused, last_reason(patience)}
                                   : ServerAnswer{};
     // Any answer will do, also that there is no default printer.
-    ipp_t* answer = cupsDoRequest(connection.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
-    ippDelete(answer);
+    ipp_t* answer =
+        cups().cupsDoRequest(connection.get(), cups().ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    cups().ippDelete(answer);
     if (patience.ran_out())
         return {ServerAnswer::refused, last_reason(patience)};
     return {};
+}
+
+void ignore_print_server(bool ignored) {
+    if (load_client())
+        cups().cupsSetServer(ignored ? unreachable_server : nullptr);
 }
 
 } // namespace orv

@@ -35,6 +35,9 @@ struct ServerAnswer {
 /// of it and then gone wrong.
 ServerAnswer hand_to_print_server(const ServerJob& job);
 
+/// While ignored, the print server is not asked by anyone in this program, Qt included: there is none.
+void ignore_print_server(bool ignored);
+
 /// Whether a print server answers in time; none at all is no failure: then there is no printer to set up.
 ServerAnswer print_server_answers();
 

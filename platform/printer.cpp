@@ -26,8 +26,6 @@
 #include <QScrollArea>
 #include <QTimer>
 
-#include <cups/cups.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -43,9 +41,6 @@ constexpr double margin_mm = 5;
 
 /// A picture keeps this far inside the printable area.
 constexpr int picture_inset = 15 * units_per_mm;
-
-/// A server's address that never leads anywhere.
-constexpr char unreachable_server[] = "/dev/null/print-server";
 
 std::unique_ptr<QPrinter> the_printer;
 
@@ -71,11 +66,10 @@ void keep_margins(QPrinter& device) {
 void create_printer() {
     const Hourglass waiting;
     const ServerAnswer server = print_server_answers();
-    if (server.outcome != ServerAnswer::done)
-        cupsSetServer(unreachable_server);
+    ignore_print_server(server.outcome != ServerAnswer::done);
     the_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (server.outcome != ServerAnswer::done) {
-        cupsSetServer(nullptr);
+        ignore_print_server(false);
         show_message(server.reason + " Bis Sie in der Druckereinstellung einen Drucker wählen, wird in eine "
                                      "PDF-Datei gedruckt.");
     }
