@@ -115,7 +115,8 @@ OwnPrintServer::OwnPrintServer() {
     try {
         set_up();
     } catch (...) {
-        end();
+        // No destructor runs for a server that did not come up.
+        take_down();
         throw;
     }
 }
@@ -128,7 +129,8 @@ void OwnPrintServer::set_up() {
             wait_for(spawn({"timeout", command_limit, "lpstat", "-h", socket_, "-r"}, true)) == 0)
             break;
         if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("the print server does not start; see " + logs + "error_log");
+            throw std::runtime_error("the print server does not start; its log:\n" +
+                                     content(logs + "error_log"));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     // The device of both queues is a file, which the server never writes for a raw queue: the spool keeps
@@ -139,6 +141,10 @@ void OwnPrintServer::set_up() {
 }
 
 OwnPrintServer::~OwnPrintServer() {
+    take_down();
+}
+
+void OwnPrintServer::take_down() {
     end();
     unsetenv("CUPS_SERVER");
     cupsSetServer(nullptr);

@@ -39,6 +39,7 @@ public:
 
 private:
     void set_up();
+    void take_down();
     void run(std::vector<std::string> arguments) const;
 
     std::string folder_;
