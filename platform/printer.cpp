@@ -4,6 +4,7 @@
 #include "platform/file_types.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/print_server.h"
 #include "platform/screen_room.h"
 #include "platform/title_bar.h"
 
@@ -17,12 +18,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -59,9 +61,18 @@ void keep_margins(QPrinter& device) {
                           QPageLayout::Millimeter);
 }
 
+/// Qt asks the print server for its printers without a limit, so a server that does not answer is not
+/// asked: the printer is then a PDF file until the set-up chooses another.
 void create_printer() {
     const Hourglass waiting;
+    const ServerAnswer server = print_server_answers();
+    ignore_print_server(server.outcome != ServerAnswer::done);
     the_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (server.outcome != ServerAnswer::done) {
+        ignore_print_server(false);
+        show_message(server.reason + " Bis Sie in der Druckereinstellung einen Drucker wählen, wird in eine "
+                                     "PDF-Datei gedruckt.");
+    }
     // The printer must not outlive the application object.
     qAddPostRoutine([] { the_printer.reset(); });
     the_printer->setPageSize(QPageSize(QPageSize::A4));
@@ -173,16 +184,17 @@ void choose_pdf_file_with_ours(QPrintDialog& dialog) {
     });
 }
 
-[[noreturn]] void fail_to_start(const QString& target) {
-    throw PrintStartError("Kann den Druck " + target + " nicht beginnen");
+[[noreturn]] void fail_to_start(const QString& target, const QString& reason = {}) {
+    throw PrintStartError("Kann den Druck " + target + " nicht beginnen" +
+                          (reason.isEmpty() ? "" : ": " + reason));
 }
 
-[[noreturn]] void fail_to_finish(const QString& target) {
-    throw PrintFinishError("Kann den Druck " + target + " nicht abschließen");
+[[noreturn]] void fail_to_finish(const QString& target, const QString& reason = {}) {
+    throw PrintFinishError("Kann den Druck " + target + " nicht abschließen" +
+                           (reason.isEmpty() ? "" : ": " + reason));
 }
 
 void run(const Job& job, QPagedPaintDevice& device, const QString& target) {
-    const Hourglass waiting;
     QPainter painter;
     if (!painter.begin(&device))
         fail_to_start(target);
@@ -197,26 +209,8 @@ void run(const Job& job, QPagedPaintDevice& device, const QString& target) {
         fail_to_finish(target);
 }
 
-void run_on_printer(const Job& job) {
-    const QString target = "auf " + printer().printerName();
-    // Qt would hand the job to a spooler that is gone, and say nothing.
-    if (QPrinterInfo::printerInfo(printer().printerName()).isNull())
-        fail_to_start(target);
-    printer().setDocName(job.title);
-    // The set-up's choice holds for the next job again.
-    const auto restore = qScopeGuard([set_up = printer().pageLayout()] { printer().setPageLayout(set_up); });
-    if (!printer().setPageLayout(layout_for(job.orientation)))
-        fail_to_start(target);
-    run(job, printer(), target);
-    if (printer().printerState() == QPrinter::Error || printer().printerState() == QPrinter::Aborted)
-        fail_to_finish(target);
-}
-
-/// Qt does not notice a full disk, so the document is made in memory and written by us.
-void run_into_file(const Job& job, const QString& path) {
-    const QString target = "in die Datei " + path;
-    if (!QSaveFile(path).open(QIODevice::WriteOnly))
-        fail_to_start(target);
+/// The job as a PDF document in memory.
+QByteArray document_of(const Job& job, const QString& target) {
     QBuffer document;
     document.open(QIODevice::WriteOnly);
     QPdfWriter writer(&document);
@@ -225,18 +219,66 @@ void run_into_file(const Job& job, const QString& path) {
     writer.setResolution(printer().resolution());
     writer.setPageLayout(layout_for(job.orientation));
     run(job, writer, target);
+    return document.data();
+}
+
+/// Where Qt keeps the options that the set-up's properties have chosen, as name and value by turns.
+constexpr auto chosen_options = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+/// What the set-up has chosen besides the printer and the copies. The pages of a job are its own.
+QStringList server_options(Orientation orientation) {
+    QStringList options{"media=" + layout_for(orientation).pageSize().key()};
+    if (printer().duplex() == QPrinter::DuplexLongSide)
+        options << "sides=two-sided-long-edge";
+    else if (printer().duplex() == QPrinter::DuplexShortSide)
+        options << "sides=two-sided-short-edge";
+    const QStringList chosen = printer().printEngine()->property(chosen_options).toStringList();
+    for (qsizetype index = 0; index + 1 < chosen.size(); index += 2) {
+        const QString& name = chosen[index];
+        if (name != "page-ranges" && name != "page-set" && name != "media" && name != "sides")
+            options << name + "=" + chosen[index + 1];
+    }
+    return options;
+}
+
+/// Qt's print engine would not say whether the server took the job, so the job is handed over by us.
+void run_on_printer(const Job& job) {
+    const QString target = "auf " + printer().printerName();
+    const ServerAnswer answer =
+        hand_to_print_server({printer().printerName(), job.title, document_of(job, target),
+                              printer().copyCount(), server_options(job.orientation)});
+    if (answer.outcome == ServerAnswer::refused)
+        fail_to_start(target, answer.reason);
+    if (answer.outcome == ServerAnswer::failed)
+        fail_to_finish(target, answer.reason);
+}
+
+/// Qt does not notice a full disk, so the document is made in memory and written by us.
+void run_into_file(const Job& job, const QString& path) {
+    const QString target = "in die Datei " + path;
+    if (!QSaveFile(path).open(QIODevice::WriteOnly))
+        fail_to_start(target);
+    const QByteArray document = document_of(job, target);
     try {
-        replace_file(path, document.data());
+        replace_file(path, document);
     } catch (const Error&) {
         fail_to_finish(target);
     }
 }
 
 void print(const Job& job) {
-    if (!prints_to_file())
+    if (!prints_to_file()) {
+        const Hourglass waiting;
         run_on_printer(job);
-    else if (const QString path = ask_for_pdf_file(job.title); !path.isEmpty())
+    } else if (const QString path = ask_for_pdf_file(job.title); !path.isEmpty()) {
+        const Hourglass waiting;
         run_into_file(job, path);
+    }
+}
+
+ServerAnswer server_for_the_set_up() {
+    const Hourglass waiting;
+    return print_server_answers();
 }
 
 QRect in_page_units(const QRectF& millimetres) {
@@ -252,12 +294,26 @@ QPrinter& printer() {
 }
 
 void set_up_printer() {
+    // Qt's dialog would wait for a print server that does not answer as long as the server lives.
+    if (const ServerAnswer server = server_for_the_set_up(); server.outcome != ServerAnswer::done) {
+        show_message(server.reason +
+                     " Die Druckereinstellung lässt sich erst wieder öffnen, wenn er antwortet.");
+        return;
+    }
     QPrintDialog dialog(&printer(), front_window());
     dialog.setObjectName("PrinterSetupDialog1");
     dialog.setWindowTitle("Druckereinstellung");
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // The button says "Drucken", but nothing is printed here.
     give_keys(dialog);
+    // The pages are those of each job, not a choice that would hold for every later one. Qt shows the
+    // choice as the dialog opens.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        for (const char* pages : {"gbPrintRange", "pageSetLabel", "pageSetCombo"}) {
+            if (auto* part = dialog.findChild<QWidget*>(pages))
+                part->hide();
+        }
+    });
     const KeysForOpenedWindows keys(dialog);
     choose_pdf_file_with_ours(dialog);
     if (dialog.exec() == QDialog::Accepted && prints_to_file())

@@ -7,6 +7,9 @@
 #include "platform/error.h"
 #include "platform/messages.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -85,6 +88,24 @@ template <typename Export, typename... Further> void call_with_case(Export funct
              zusatz_transfer.whole_parts.data(), zusatz_transfer.fraction_parts.data(), report_buffer.data(),
              further...);
     check_range(true);
+}
+
+/// The library learns that a printed journal block has failed only when it is asked, so it is asked until
+/// no block is left with the spooler. The timer rests while the library reports, whose message box lets
+/// the timer run.
+void watch_printed_journal() {
+    static QTimer* const asking = [] {
+        auto* timer = new QTimer(QCoreApplication::instance());
+        timer->setInterval(100);
+        QObject::connect(timer, &QTimer::timeout, [timer] {
+            timer->stop();
+            if (ERMITT_DRUCK_PRUEFEN() != 0)
+                timer->start();
+        });
+        return timer;
+    }();
+    if (!asking->isActive())
+        asking->start();
 }
 
 template <typename Export> void call_with_work_area(Export function) {
@@ -219,6 +240,7 @@ void int_to_fall() {
 
 void ermitt_berechnen() {
     call_with_work_area(ERMITT_BERECHNEN);
+    watch_printed_journal();
 }
 
 void vorsorge_berechnen() {

@@ -73,3 +73,7 @@ void ERMITT_BERECHNEN(std::int32_t* whole_parts, std::int32_t* fraction_parts) {
     wage_tax_run(household.work_area, household.config, journal);
     values_to_caller(household.work_area, {whole_parts, fraction_parts});
 }
+
+std::int16_t ERMITT_DRUCK_PRUEFEN() {
+    return journal.look_at_printer() ? 1 : 0;
+}

@@ -111,7 +111,16 @@ void Journal::append_to_file(std::string_view block) {
 
 /// A spooler without a printer takes the block before it gives up, so only the job's end proves anything.
 void Journal::print(std::string_view block) {
-    switch (spooler_.print(block)) {
+    take_outcome(spooler_.print(block));
+}
+
+bool Journal::look_at_printer() {
+    take_outcome(spooler_.ended_jobs());
+    return spooler_.busy();
+}
+
+void Journal::take_outcome(PrintOutcome outcome) {
+    switch (outcome) {
     case PrintOutcome::printed:
         printer_failure_reported_ = false;
         break;

@@ -15,9 +15,14 @@ public:
     /// target has worked again; one of the printer also closes the file.
     void record(const WorkArea& work_area, const Config& config);
 
+    /// Reports a printed block whose job has failed since the last look, as `record` does. Whether
+    /// blocks are still with the spooler.
+    bool look_at_printer();
+
 private:
     void append_to_file(std::string_view block);
     void print(std::string_view block);
+    void take_outcome(PrintOutcome outcome);
 
     std::ofstream file_;
     Spooler spooler_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -51,18 +52,21 @@ PrintOutcome Spooler::print(std::string_view bytes) {
     const PrintOutcome earlier = ended_jobs();
     const Job job = start_job(bytes);
     if (job.process != 0)
-        running_.push_back(job.process);
+        running_.push_back({job.process, std::chrono::steady_clock::now()});
     return job.handed_over ? earlier : PrintOutcome::failed;
 }
 
 PrintOutcome Spooler::ended_jobs() {
     PrintOutcome outcome = PrintOutcome::pending;
-    std::erase_if(running_, [&outcome](pid_t job) {
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(running_, [&outcome, now](const Running& job) {
         int status = 0;
-        const pid_t answer = waitpid(job, &status, WNOHANG);
-        if (answer == 0)
+        pid_t answer = waitpid(job.process, &status, WNOHANG);
+        if (answer == 0 && now - job.started < patience)
             return false;
-        const bool printed = answer == job && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (answer == 0 && kill(job.process, SIGKILL) == 0)
+            answer = waitpid(job.process, &status, 0);
+        const bool printed = answer == job.process && WIFEXITED(status) && WEXITSTATUS(status) == 0;
         if (!printed)
             outcome = PrintOutcome::failed;
         else if (outcome == PrintOutcome::pending)

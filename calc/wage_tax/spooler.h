@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string_view>
 #include <vector>
 
@@ -21,13 +22,24 @@ enum class PrintOutcome {
 /// The program never waits for a spooler at work.
 class Spooler {
 public:
+    /// A spooler that has not ended after this long waits for a print server that does not answer: it is
+    /// stopped, and its job counts as failed.
+    static constexpr std::chrono::seconds patience{15};
+
     PrintOutcome print(std::string_view bytes);
 
-private:
     /// Collects the jobs that have ended since the last look.
     PrintOutcome ended_jobs();
 
-    std::vector<pid_t> running_;
+    bool busy() const { return !running_.empty(); }
+
+private:
+    struct Running {
+        pid_t process;
+        std::chrono::steady_clock::time_point started;
+    };
+
+    std::vector<Running> running_;
 };
 
 } // namespace orv::calc

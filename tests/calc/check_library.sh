@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The library exports its six functions and needs nothing but the standard library.
+# The library exports its seven functions and needs nothing but the standard library.
 set -euo pipefail
 library=$1
 
 exports=$(nm --dynamic --defined-only --format=just-symbols "$library" | LC_ALL=C sort | xargs)
-expected="ERMITT_BERECHNEN SETUPPROZ VORSORGE_BERECHNEN YINIT YKINDER YSTEUERBER"
+expected="ERMITT_BERECHNEN ERMITT_DRUCK_PRUEFEN SETUPPROZ VORSORGE_BERECHNEN YINIT YKINDER YSTEUERBER"
 if [[ $exports != "$expected" ]]; then
     echo "exports: $exports"
     exit 1

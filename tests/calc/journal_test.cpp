@@ -1,5 +1,6 @@
 #include "calc/report/stream_writer.h"
 #include "calc/wage_tax/wage_tax.h"
+#include "tests/support/own_print_server.h"
 
 #include <gmock/gmock.h>
 
@@ -162,6 +163,47 @@ TEST_F(JournalTest, AFailingSpoolerIsReportedOnceUntilAJobIsPrinted) {
     }
     EXPECT_EQ(messages, "Journal auf Drucker: Kann in Datei erm.jou nicht schreiben\n"
                         "Journal auf Drucker: Kann in Datei erm.jou nicht schreiben\n");
+}
+
+/// The journal through the system's spooler, on a print server of the test's own.
+class PrintedJournal : public JournalTest {
+protected:
+    PrintedJournal() {
+        setenv("PATH", search_path_.c_str(), 1);
+        server_.emplace();
+    }
+
+    /// What the user is told while the journal is asked until no block is left with the spooler.
+    std::string answers() {
+        testing::internal::CaptureStderr();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while (journal_->look_at_printer() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return testing::internal::GetCapturedStderr();
+    }
+
+    std::optional<OwnPrintServer> server_;
+};
+
+TEST_F(PrintedJournal, AFailedBlockIsToldAsSoonAsTheSpoolerHasAnswered) {
+    server_->make_default(OwnPrintServer::taking);
+    EXPECT_EQ(run(to_printer), "");
+    EXPECT_EQ(answers(), "");
+    ASSERT_EQ(server_->documents().size(), 1U);
+    EXPECT_THAT(server_->documents()[0], HasSubstr("Lohnsteuer                :   1026.00"));
+
+    server_->make_default(OwnPrintServer::refusing);
+    EXPECT_EQ(run(to_printer), "");
+    EXPECT_EQ(answers(), "Journal auf Drucker: Kann in Datei erm.jou nicht schreiben\n");
+}
+
+TEST_F(PrintedJournal, ASpoolerWhoseServerDoesNotAnswerIsGivenUp) {
+    server_->make_default(OwnPrintServer::taking);
+    server_->pause();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(run(to_printer), "");
+    EXPECT_EQ(answers(), "Journal auf Drucker: Kann in Datei erm.jou nicht schreiben\n");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, Spooler::patience);
 }
 
 TEST(StreamWriter, EncodesForThePrinter) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The calculation library's six exports. Amounts travel as value pairs in two parallel arrays, one
+// The calculation library's exports. Amounts travel as value pairs in two parallel arrays, one
 // element per slot. The library keeps global state, so calls must not overlap.
 
 #include <cstddef>
@@ -53,6 +53,12 @@ ORVCALC_API void VORSORGE_BERECHNEN(std::int32_t* whole_parts, std::int32_t* fra
 
 /// The wage-deduction calculator, on the work area.
 ORVCALC_API void ERMITT_BERECHNEN(std::int32_t* whole_parts, std::int32_t* fraction_parts);
+
+/// Reports, through the message box, a journal block of the wage-deduction calculator whose print job has
+/// failed since the last call; a job whose print server has not answered within 15 seconds is given up
+/// and fails. Returns 1 while blocks are still with the spooler, so that a caller asks again soon; without
+/// such calls a failure is reported with the next block.
+ORVCALC_API std::int16_t ERMITT_DRUCK_PRUEFEN();
 
 /// Not an export: a program that defines this shows the library's messages. Without it they go to
 /// standard error.

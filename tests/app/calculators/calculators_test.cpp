@@ -2,12 +2,16 @@
 #include "app/calculators/zvvors.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
+#include "platform/printer.h"
 #include "tests/support/case_test.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/own_print_server.h"
 #include "tests/support/printed_pdf.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QPrinter>
+#include <QTest>
 
 namespace orv {
 namespace {
@@ -205,6 +209,32 @@ TEST_F(WageDeductions, TheJournalAndThePageArePrinted) {
     click(dialog, "SpeedButton2");
     EXPECT_EQ(pictures_in_pdf(temp_path("seite.pdf")), 1);
     // The choice outlives the dialog, and later tests have no spooler.
+    click(dialog, "RadioButton7");
+}
+
+TEST_F(WageDeductions, APrinterThatRefusesIsToldForEveryPrintAtOnce) {
+    OwnPrintServer server;
+    server.make_default(OwnPrintServer::refusing);
+    printer().setPrinterName(OwnPrintServer::refusing);
+    enter_pay();
+
+    // The library prints its own block at each change, and is told of the spooler's answer without another.
+    click(dialog, "RadioButton9");
+    QStringList told;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            told += messages();
+            return !told.isEmpty();
+        },
+        60000));
+    EXPECT_EQ(told, QStringList{"Kann in Datei erm.jou nicht schreiben"});
+
+    click(dialog, "SpeedButton5");
+    click(dialog, "SpeedButton2");
+    const QString refused =
+        "Kann den Druck auf Gesperrt nicht beginnen: Der Drucker nimmt keine Aufträge an.";
+    EXPECT_EQ(messages(), QStringList({refused, refused}));
+    EXPECT_THAT(server.documents(), testing::IsEmpty());
     click(dialog, "RadioButton7");
 }
 
