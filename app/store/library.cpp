@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
@@ -90,16 +91,19 @@ template <typename Export, typename... Further> void call_with_case(Export funct
     check_range(true);
 }
 
+/// Whether a call of the library is showing its message box, whose event loop lets timers run.
+bool library_reports = false;
+
 /// The library learns that a printed journal block has failed only when it is asked, so it is asked until
-/// no block is left with the spooler. The timer rests while the library reports, whose message box lets
-/// the timer run.
+/// no block is left with the spooler. It is never asked while one of its calls is under way, as it is
+/// while it reports: calls of the library must not overlap.
 void watch_printed_journal() {
     static QTimer* const asking = [] {
         auto* timer = new QTimer(QCoreApplication::instance());
         timer->setInterval(100);
         QObject::connect(timer, &QTimer::timeout, [timer] {
             timer->stop();
-            if (ERMITT_DRUCK_PRUEFEN() != 0)
+            if (library_reports || ERMITT_DRUCK_PRUEFEN() != 0)
                 timer->start();
         });
         return timer;
@@ -250,5 +254,6 @@ void vorsorge_berechnen() {
 } // namespace orv
 
 void orvcalc_message_box(const char* text, const char* caption) {
+    const QScopedValueRollback reporting(orv::library_reports, true);
     orv::show_message(QString::fromUtf8(text), orv::Severity::error, QString::fromUtf8(caption));
 }
