@@ -67,15 +67,10 @@ open_desktop() {
     await "the window manager" test -e "$scratch/managed"
 }
 
-# The C library leaks its copy of LOCPATH when a library of the print system asks it for a locale, which
-# the leak checker of a sanitizer build would report at the end.
-leaks_to_ignore=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/known_leaks.supp
-readonly leaks_to_ignore
-
 # start LOCALE PROGRAM, with the locales of the directory `locales`, which the test sets.
 start() {
     # shellcheck disable=SC2154
-    LOCPATH=$locales LC_ALL=$1 LSAN_OPTIONS=suppressions=$leaks_to_ignore "$2" &
+    LOCPATH=$locales LC_ALL=$1 "$2" &
     program=$!
     window=0
 }
