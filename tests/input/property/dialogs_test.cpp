@@ -27,6 +27,14 @@ protected:
         return found;
     }
 
+    /// OK in the property dialog closes it, and the report deducts the taxpayer's amount under § 10e.
+    static void expect_report_to_deduct(TForm19& dialog, const QString& deduction) {
+        click(dialog, "BitBtn1");
+        ASSERT_FALSE(dialog.isVisible());
+        EXPECT_EQ(report_line("-Sonderausgaben 10e EstG"),
+                  QStringList{"-Sonderausgaben 10e EstG " + deduction + " 0"});
+    }
+
     /// The user changes fields in the next dialog and leaves by the button.
     void will_enter(const QString& window, const std::vector<std::pair<QString, QString>>& entries,
                     const QString& button) {
@@ -258,10 +266,7 @@ TEST_F(Property, TheLawChangesOnTheSameDaysInTheDialogAsInTheReport) {
         will_enter_prices("OKBtn", "15000");
         click(dialog, "Button1");
         EXPECT_EQ(text_of(dialog, "Fedit3"), deduction);
-        click(dialog, "BitBtn1");
-        ASSERT_FALSE(dialog.isVisible());
-        EXPECT_EQ(report_line("-Sonderausgaben 10e EstG"),
-                  QStringList{QString("-Sonderausgaben 10e EstG ") + deduction + " 0"});
+        expect_report_to_deduct(dialog, deduction);
     }
 }
 
@@ -312,10 +317,7 @@ TEST_F(Property, TheDeductionDialogShowsTheFiguresOfTheDateShownAsTheReportTakes
         EXPECT_EQ(current_values()[P::Afa_insg], QString(depreciation).toDouble());
         EXPECT_EQ(current_values()[P::Absonderausg_7b_10e], QString(deduction).toDouble());
         EXPECT_EQ(text_of(dialog, "Fedit3"), deduction);
-        click(dialog, "BitBtn1");
-        ASSERT_FALSE(dialog.isVisible());
-        EXPECT_EQ(report_line("-Sonderausgaben 10e EstG"),
-                  QStringList{QString("-Sonderausgaben 10e EstG ") + deduction + " 0"});
+        expect_report_to_deduct(dialog, deduction);
     }
 }
 
@@ -341,10 +343,7 @@ TEST_F(Property, TheDeductionOfAHomeBoughtBefore1987IsTheOneThatTheReportTakes) 
         });
         click(dialog, "Button1");
         EXPECT_EQ(text_of(dialog, "Fedit3"), deduction);
-        click(dialog, "BitBtn1");
-        ASSERT_FALSE(dialog.isVisible());
-        EXPECT_EQ(report_line("-Sonderausgaben 10e EstG"),
-                  QStringList{QString("-Sonderausgaben 10e EstG ") + deduction + " 0"});
+        expect_report_to_deduct(dialog, deduction);
     }
 }
 
