@@ -724,7 +724,7 @@ TEST_F(Installer, AfterARemovalTheRecordNamesOnlyTheFilesOfOursThatStayed) {
     EXPECT_EQ(read_file(temp_path("draussen")), "meins");
 }
 
-TEST_F(Installer, AnEntryOfTheMenuThatCannotBeDeletedEndsTheRemoval) {
+TEST_F(Installer, AGroupOfTheMenuThatCannotBeDeletedEndsTheRemoval) {
     start_installed();
     const QString group = temp_path("home/.config/menus/applications-merged/orvanta-Steuer.menu");
     make_undeletable(group);
@@ -733,10 +733,11 @@ TEST_F(Installer, AnEntryOfTheMenuThatCannotBeDeletedEndsTheRemoval) {
     EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI", record));
     expect_buttons_enabled(false);
     QDir().rmdir(group);
+}
 
-    // Root may delete in a folder that it may not write.
+TEST_F(Installer, AnEntryOfTheMenuThatCannotBeDeletedEndsTheRemoval) {
     if (geteuid() == 0)
-        return;
+        GTEST_SKIP() << "root may delete in a folder that it may not write";
     start_installed();
     const QString items = temp_path("home/.local/share/applications");
     ASSERT_TRUE(QFile::setPermissions(items, QFile::ReadOwner | QFile::ExeOwner));

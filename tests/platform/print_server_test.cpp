@@ -87,7 +87,7 @@ TEST_F(PrintServerTest, AJobThatTheServerDoesNotTakeSaysWhyAndNamesThePrinter) {
 
 /// Whether the windows were painted and the hourglass was up while the program waited.
 struct Waiting {
-    explicit Waiting() {
+    Waiting() {
         QTimer::singleShot(1000, [this] {
             went_on = true;
             const QCursor* cursor = QApplication::overrideCursor();
