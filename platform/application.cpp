@@ -95,9 +95,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     // A window manager may put a window where Qt asks for it while it is still framing the window, and Qt
     // can ask for a place that the frame has only for a moment, such as the top left corner of the
     // screen: the title bar would lie above it, out of reach.
-    if (event->type() == QEvent::Move && event->spontaneous()) {
+    if (event->type() == QEvent::Move) {
         if (auto* window = qobject_cast<QWidget*>(receiver); window && is_kept_on_screen(*window))
-            keep_title_bar_on_screen(*window);
+            event->spontaneous() ? keep_title_bar_on_screen(*window) : note_place(*window);
     }
     return QApplication::notify(receiver, event);
 }

@@ -16,6 +16,10 @@
 namespace orv {
 namespace {
 
+/// Where the program last put a window with its title bar on the screen: the place of its contents, as a
+/// property.
+constexpr char chosen_place[] = "orvanta_chosen_place";
+
 /// While the window manager is still making a frame, the margins can come out negative.
 bool has_frame(const QWindow& window) {
     const QMargins frame = window.frameMargins();
@@ -97,6 +101,22 @@ QSize room_on_screen(const QWidget& window) {
     return available_area(window).size().shrunkBy(frame_margins(window));
 }
 
+namespace {
+
+/// The height of the window's title bar and upper frame: the frame's own where it is known, since the
+/// estimate's spare pixel would move a window that lies right.
+int frame_top(const QWidget& window) {
+    const QWindow* own = window.windowHandle();
+    return own && has_frame(*own) ? own->frameMargins().top() : frame_margins(window).top();
+}
+
+/// The window's own place, not `pos()`: that is the frame's only once Qt knows the frame.
+bool title_bar_lies_in(const QRect& area, const QWidget& window) {
+    return window.geometry().top() - frame_top(window) >= area.top();
+}
+
+} // namespace
+
 bool is_kept_on_screen(const QWidget& window) {
     const Qt::WindowType type = window.windowType();
     return window.isWindow() && window.isVisible() && (type == Qt::Window || type == Qt::Dialog) &&
@@ -122,15 +142,22 @@ void keep_on_screen(QWidget& window) {
         window.move(framed.topLeft());
 }
 
+void note_place(QWidget& window) {
+    if (const QRect area = available_area(window); !area.isEmpty() && title_bar_lies_in(area, window))
+        window.setProperty(chosen_place, window.geometry().topLeft());
+}
+
 void keep_title_bar_on_screen(QWidget& window) {
     const QRect area = available_area(window);
-    // The frame's own top where it is known: the estimate's spare pixel would move a window that lies right.
-    const QWindow* own = window.windowHandle();
-    const int frame_top = own && has_frame(*own) ? own->frameMargins().top() : frame_margins(window).top();
+    if (area.isEmpty() || title_bar_lies_in(area, window))
+        return;
+    // Such a place is one that Qt asked for only for a moment, so the window goes back to where it was
+    // put, over its opener for instance, rather than into the corner.
+    const QVariant chosen = window.property(chosen_place);
     const QRect placed = window.geometry();
-    // The window's own place, not `pos()`: that is the frame's only once Qt knows the frame.
-    if (!area.isEmpty() && placed.top() - frame_top < area.top())
-        window.setGeometry(placed.translated(0, area.top() + frame_top - placed.top()));
+    window.setGeometry(
+        QRect(chosen.isValid() ? chosen.toPoint() : QPoint(placed.left(), area.top() + frame_top(window)),
+              placed.size()));
 }
 
 QScrollArea* scroll_to_fit(QWidget& window, QWidget& part) {

@@ -23,8 +23,11 @@ QScrollArea* scroll_to_fit(QWidget& window, QWidget& part);
 /// bar and left edge stay in view.
 void keep_on_screen(QWidget& window);
 
-/// Moves the window down so that its title bar lies on its screen's available area, where the window
-/// manager has put it above.
+/// Notes where the program has put the window, if its title bar lies on its screen's available area there.
+void note_place(QWidget& window);
+
+/// Where the window manager has put the window with its title bar above its screen's available area, puts
+/// it back where the program last put it, or else just low enough.
 void keep_title_bar_on_screen(QWidget& window);
 
 /// Whether the window is one that `keep_on_screen` looks after: a top-level window or dialog that is

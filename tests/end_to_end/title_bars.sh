@@ -2,7 +2,8 @@
 # Wherever the window manager puts a window, its title bar stays on the screen, so that the user can reach
 # it; the other edges may lie off the screen where the user moves them. Qt asks for such a place itself
 # when a window grows while the window manager is still framing it: a file dialog that fits its columns
-# to the folder that it has just read landed with its title bar above the screen.
+# to the folder that it has just read landed with its title bar above the screen. Such a window goes back
+# to where the program put it.
 # Usage: title_bars.sh PROGRAM_DIR LOCALE_DIR
 set -euo pipefail
 readonly programs=$1 locales=$2
@@ -44,22 +45,31 @@ expect_title_bar_on_screen() {
         title_bar_on_screen
 }
 
+frame_is() {
+    [[ $(frame_at "$window") == "$1" ]]
+}
+
 open_desktop
 cp -r "$programs" "$HOME/Orvanta"
 start de_DE.UTF-8 "$HOME/Orvanta/ORVMAIN"
 in_window "$main_window"
+put 300 200
 expect_title_bar_on_screen 100 -50
 
 press alt+s d
 in_window "$file_dialog"
-# The window itself at the top left corner, its frame above.
-expect_title_bar_on_screen 0 0
-expect_title_bar_on_screen 200 -300
-
-# Off the screen to the right and below is where the user may want it.
-put 900 500
-await "the file dialog at 900,500" test "$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ { x = $4 }
-    /Absolute upper-left Y:/ { print x "," $4 }')" = 900,500
+shown=$(frame_at "$window")
+# The window itself at the top left corner, its frame above; then all of it above. Each time the file
+# dialog goes back to where it was shown, over the main window, not into the corner.
+for place in '0 0' '200 -300'; do
+    # Off the screen to the right and below is where the user may want it.
+    put 900 500
+    await "the file dialog at 900,500" test "$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ { x = $4 }
+        /Absolute upper-left Y:/ { print x "," $4 }')" = 900,500
+    # shellcheck disable=SC2086 # two numbers
+    put $place
+    await "the file dialog back at $shown from $place" frame_is "$shown"
+done
 press Escape
 in_window "$main_window"
 press alt+s e
