@@ -18,20 +18,31 @@ constexpr DateFlag date_flags[] = {
 };
 
 constexpr Date eigenheimzulage_start{1995, 10, 26};
-constexpr double max_vorkosten = 22500;
+
+// § 10i Abs. 1 EStG: the flat 3500 DM and repairs before moving in of up to 22500 DM, entered as one sum.
+constexpr double max_vorkosten = 3500 + 22500;
 
 /// Homes built after September 1991 earn a higher rate in their first four years.
 bool earns_higher_rate(const Person& owner) {
     return owner[P::Obj_nach_91] == 1 && owner[P::Afa_4_jahre] == 0;
 }
 
-// § 10e Abs. 1 EStG: the cap rose twice, and was cut for used homes bought from 1994 on.
+/// § 7b EStG covers the homes from before 1987; § 10e EStG those after.
+bool under_7b(const Person& owner) {
+    return owner[P::Wohnung_nach_87] == 0;
+}
+
+// § 10e Abs. 1 EStG: the cap rose twice, and was cut for used homes bought from 1994 on. A home from before
+// 1987 takes no more than in its first eight years: 5 % of the 200000 DM that § 7b Abs. 1 EStG counts.
 double max_home_deduction(const Person& owner) {
+    constexpr double before_1987 = 10000;
     constexpr double until_1990 = 15000;
     constexpr double from_1991 = 16500;
     constexpr double at_higher_rate = 19800;
     constexpr double used_home = 7500;
     constexpr double used_home_at_higher_rate = 9000;
+    if (under_7b(owner))
+        return before_1987;
     if (owner[P::Obj_nach_93] == 1 && owner[P::Innerh_2_jahre] == 0)
         return earns_higher_rate(owner) ? used_home_at_higher_rate : used_home;
     if (earns_higher_rate(owner))
@@ -39,15 +50,23 @@ double max_home_deduction(const Person& owner) {
     return owner[P::Obj_nach_90] == 1 ? from_1991 : until_1990;
 }
 
-// § 10e Abs. 1 EStG: 5 or 6 % of the building and half the land, as far as the owner lives there.
-double home_deduction(const Person& owner) {
+// § 10e Abs. 1 EStG: 5 or 6 %. § 7b Abs. 1 EStG: by 1996 a home from before 1987 is past its eight
+// years at 5 %, and writes off 2.5 % of what is left.
+double home_deduction_rate(const Person& owner) {
+    constexpr double after_eight_years = 0.025;
     constexpr double rate = 0.05;
     constexpr double higher_rate = 0.06;
+    if (under_7b(owner))
+        return after_eight_years;
+    return earns_higher_rate(owner) ? higher_rate : rate;
+}
+
+/// The building and half the land, as far as the owner lives there.
+double home_deduction(const Person& owner) {
     const double cost = owner[P::Kaufp_objekt] + owner[P::Kaufp_grundst] / 2;
     const double base = at_least(cost * owner[P::Afa_wohnzw_prozent] / 100, 0);
-    const double deduction = base * (earns_higher_rate(owner) ? higher_rate : rate);
-    return min_amount(deduction, max_home_deduction(owner)) + owner[P::Afa_baumassnahmen] +
-           owner[P::Afa_nachtrag];
+    return min_amount(base * home_deduction_rate(owner), max_home_deduction(owner)) +
+           owner[P::Afa_baumassnahmen] + owner[P::Afa_nachtrag];
 }
 
 void prepare_home_object(Household& household, Person& owner, T building_date) {

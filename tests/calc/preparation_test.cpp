@@ -74,8 +74,8 @@ void check_home(const char* building_date, const SlotValues& given, const SlotVa
 
 TEST(HomeOwnership, DeductionAndBaukindergeldByBuildingDate) {
     const SlotValues villa{{P::Kaufp_objekt, 900000}, {P::Kinder, 2}, {P::Erh_7_10, 1}};
-    check_home("27.09.81", villa, {{P::Afa_insg, 15000}, {S::Baukindergeld, 0}});
-    check_home("28.09.81", villa, {{P::Afa_insg, 15000}, {S::Baukindergeld, 600}});
+    check_home("27.09.81", villa, {{P::Afa_insg, 10000}, {S::Baukindergeld, 0}});
+    check_home("28.09.81", villa, {{P::Afa_insg, 10000}, {S::Baukindergeld, 600}});
     check_home("01.01.87", villa, {{P::Afa_insg, 15000}, {S::Baukindergeld, 1200}});
     check_home("31.12.90", villa, {{P::Afa_insg, 15000}, {S::Baukindergeld, 1500}});
     check_home("30.09.91", villa, {{P::Afa_insg, 16500}, {S::Baukindergeld, 2000}});
@@ -85,6 +85,22 @@ TEST(HomeOwnership, DeductionAndBaukindergeldByBuildingDate) {
     check_home("01.01.94", villa + SlotValues{{P::Afa_4_jahre, 1}}, {{P::Afa_insg, 7500}});
     check_home("01.01.94", villa + SlotValues{{P::Innerh_2_jahre, 1}}, {{P::Afa_insg, 19800}});
     check_home("01.01.94", villa + SlotValues{{P::Selbstgen_haus, 0}}, {{P::Afa_insg, 0}});
+}
+
+// § 7b Abs. 1 EStG: a home from before 1987 is past its eight years at 5 % and writes off 2.5 % of the rest;
+// § 10e Abs. 1 EStG gives the later ones 5 or 6 %.
+TEST(HomeOwnership, AHomeFromBefore1987WritesOffTwoAndAHalfPercent) {
+    const SlotValues house{{P::Kaufp_objekt, 300000}};
+    const SlotValues with_land = house + SlotValues{{P::Kaufp_grundst, 100000}};
+    check_home("01.01.85", house, {{P::Afa_insg, 7500}});
+    check_home("31.12.86", with_land, {{P::Afa_insg, 8750}});
+    check_home("01.01.87", house, {{P::Afa_insg, 15000}});
+    check_home("21.04.93", house, {{P::Afa_insg, 18000}});
+    // The interest before and after moving in count in full: 700 + 8750 + 15000.
+    check_home("01.01.85",
+               with_land +
+                   SlotValues{{P::S_schuldzinsen_vor_selbstn, 700}, {P::S_schuldzinsen_nach_selbstn, 15000}},
+               {{S::Sonderausgaben_10e, 24450}});
 }
 
 TEST(HomeOwnership, InterestAndIncomeLimit) {
@@ -99,7 +115,9 @@ TEST(HomeOwnership, Eigenheimzulage) {
     const SlotValues new_home{
         {P::Anschpreis, 100000}, {P::Innerh_2_jahre, 1}, {P::Kinderzulagek, 2}, {P::Vorkosten, 30000}};
     check_home("25.10.95", new_home, {{P::Ezulage, 0}, {S::Vorkosten_abzug, 0}});
-    check_home("26.10.95", new_home, {{P::Ezulage, 5000}, {P::Kizulage, 2000}, {S::Vorkosten_abzug, 22500}});
+    // § 10i Abs. 1 EStG: the flat 3500 DM and up to 22500 DM of repairs.
+    check_home("26.10.95", new_home, {{P::Ezulage, 5000}, {P::Kizulage, 2000}, {S::Vorkosten_abzug, 26000}});
+    check_home("01.03.96", new_home + SlotValues{{P::Vorkosten, 25000}}, {{S::Vorkosten_abzug, 25000}});
     check_home("01.01.96", {{P::Anschpreis, 300000}, {P::Issolp, 10000}, {P::Isniedre, 1}},
                {{P::Ezulage, 3100}});
     check_home("01.02.96", new_home + SlotValues{{P::Anschpreis, 10000}, {P::Issolp, 40000}},

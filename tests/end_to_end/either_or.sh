@@ -102,9 +102,9 @@ enter haus
 in_window "$main_window"
 await 'the report haus.aus' test -s "$HOME/Orvanta/haus.aus"
 
-# The allowance as it was stored: § 10i EStG takes Vorkosten up to 22500. Nothing of § 10e stayed.
+# The allowance as it was stored: § 10i EStG takes Vorkosten up to 3500 + 22500. Nothing of § 10e stayed.
 report=$(tr -d '\r' <"$HOME/Orvanta/haus.aus" | sed -E 's/ +/ /g; s/^ | $//g')
-grep -qFx -- '-Vorkosten bei Eigenheimzulage 22500 0' <<<"$report" || fail "no Vorkosten of 22500:"$'\n'"$report"
+grep -qFx -- '-Vorkosten bei Eigenheimzulage 26000 0' <<<"$report" || fail "no Vorkosten of 26000:"$'\n'"$report"
 ! grep -qF -- '-Sonderausgaben 10e EstG' <<<"$report" || fail "a § 10e deduction stayed:"$'\n'"$report"
 press alt+a Up Return # Genug gesehen
 in_window "$box"      # Fall geändert- Abspeichern?

@@ -1,13 +1,18 @@
 #include "input/property/zvvermie.h"
 
+#include "app/printing/zvformdr.h"
 #include "app/store/library.h"
 #include "input/property/zvafains.h"
 #include "input/property/zvbausa.h"
 #include "input/property/zveighz.h"
 #include "tests/support/case_test.h"
+#include "tests/support/printed_pdf.h"
 
 namespace orv {
 namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
 
 class Property : public CaseTest {
 protected:
@@ -33,6 +38,18 @@ protected:
         ASSERT_FALSE(dialog.isVisible());
         EXPECT_EQ(report_line("-Sonderausgaben 10e EstG"),
                   QStringList{"-Sonderausgaben 10e EstG " + deduction + " 0"});
+    }
+
+    /// The lines of a form page as printed after the calculation that follows the dialog.
+    QStringList printed_page(const QString& button) {
+        kurz_berechnen();
+        TBtnBottomDlg12 dialog(nullptr);
+        open(dialog);
+        click(dialog, button);
+        const QString path = temp_path("Formular.pdf");
+        will_choose_file(path);
+        click(dialog, "SpeedButton2");
+        return read_pdf(path).at(0).lines();
     }
 
     /// The user changes fields in the next dialog and leaves by the button.
@@ -145,6 +162,7 @@ TEST_F(Property, TheDeductionShownAndStoredIsTheOneThatTheReportTakes) {
         open(dialog);
         will_enter("TBtnBottomDlg13", {{"Fedit1", "300000"}, {"Fedit4", "30000"}}, "OKBtn");
         click(dialog, "Button2");
+        EXPECT_EQ(text_of(dialog, "Fedit4"), "28500") << "2500 DM for a home that is not new";
         will_enter_prices("CancelBtn");
         click(dialog, "Button1");
         EXPECT_EQ(text_of(dialog, "Fedit3"), "0");
@@ -154,9 +172,9 @@ TEST_F(Property, TheDeductionShownAndStoredIsTheOneThatTheReportTakes) {
     EXPECT_EQ(messages(), QStringList{});
     EXPECT_EQ(current_values()[P::Absonderausg_7b_10e], 0);
     EXPECT_EQ(report_line("-Sonderausgaben 10e EstG"), QStringList{});
-    // § 10i EStG: the Vorkosten count up to 22500 DM.
+    // § 10i Abs. 1 EStG: the Vorkosten count up to 3500 + 22500 DM.
     EXPECT_EQ(report_line("-Vorkosten bei Eigenheimzulage"),
-              QStringList{"-Vorkosten bei Eigenheimzulage 22500 0"});
+              QStringList{"-Vorkosten bei Eigenheimzulage 26000 0"});
 
     {
         TForm19 dialog(nullptr);
@@ -345,6 +363,49 @@ TEST_F(Property, TheDeductionOfAHomeBoughtBefore1987IsTheOneThatTheReportTakes) 
         EXPECT_EQ(text_of(dialog, "Fedit3"), deduction);
         expect_report_to_deduct(dialog, deduction);
     }
+}
+
+// § 7b Abs. 1 EStG: past its eight years, a home bought before 1987 writes off 2.5 % of the rest, here of
+// 300000 DM and half of 100000 DM; the interest before and after moving in counts in full.
+TEST_F(Property, AHomeBoughtBefore1987WritesOffInTheReportAndOnTheFormWhatTheDialogsShow) {
+    TForm19 dialog(nullptr);
+    open(dialog);
+    enter(dialog, "MaskEdit1", "010185");
+    will_handle("TBtnBottomDlg14", [this](QWidget& deduction) {
+        enter(deduction, "Fedit1", "700");
+        enter(deduction, "Fedit2", "15000");
+        will_handle("TForm20", [](QWidget& depreciation) {
+            enter(depreciation, "Edit1", "300000");
+            enter(depreciation, "Edit2", "100000");
+            EXPECT_EQ(text_of(depreciation, "Fedit1"), "8750");
+            click(depreciation, "BitBtn1");
+        });
+        click(deduction, "Button1");
+        EXPECT_EQ(text_of(deduction, "Fedit3"), "8750");
+        EXPECT_EQ(text_of(deduction, "Fedit4"), "24450");
+        click(deduction, "OKBtn");
+    });
+    click(dialog, "Button1");
+    EXPECT_EQ(text_of(dialog, "Fedit3"), "24450");
+    expect_report_to_deduct(dialog, "24450");
+    // The depreciation, and what counts as special expenses.
+    EXPECT_THAT(printed_page("RadioButton15"), IsSupersetOf({"8750 0", "24450 0"}));
+}
+
+// § 10i Abs. 1 EStG: the flat 3500 DM and the repairs before moving in, up to 22500 DM, entered as one sum.
+TEST_F(Property, TheVorkostenShownAreTheOnesThatTheReportAndTheFormTake) {
+    TForm19 dialog(nullptr);
+    open(dialog);
+    type(dialog, "010396");
+    click(dialog, "CheckBox1");
+    will_enter("TBtnBottomDlg13", "Fedit4", "25000", "OKBtn");
+    click(dialog, "Button2");
+    EXPECT_EQ(text_of(dialog, "Fedit4"), "25000");
+    click(dialog, "BitBtn1");
+    ASSERT_FALSE(dialog.isVisible());
+    EXPECT_EQ(report_line("-Vorkosten bei Eigenheimzulage"),
+              QStringList{"-Vorkosten bei Eigenheimzulage 25000 0"});
+    EXPECT_THAT(printed_page("RadioButton16"), Contains("25000 0"));
 }
 
 TEST_F(Property, BothSubsidiesAtOnceRefuseEveryWayOut) {
