@@ -73,23 +73,21 @@ double child_care_flat_amount(const Household& household) {
     return household[S::Betreuung_kinder] == 0 ? 0 : per_child * months / months_per_year;
 }
 
-// § 33c EStG: costs above the flat amount first use up the reasonable burden.
+// § 33c EStG: the costs count up to the maximum of Abs. 3 as burdens under § 33 (Abs. 1), and Abs. 4 deducts
+// at least the flat amount, which the reasonable burden does not lessen. Letting the costs bear the
+// reasonable burden first gives whichever is more. Whether Abs. 1 holds, through work, illness or
+// disability, the user says by entering costs; until then the flat amount is only named.
 void child_care(Household& household, double reasonable_burden) {
     const double costs = household[S::Betreuung_kosten];
     const double flat_amount = child_care_flat_amount(household);
     const double maximum = max_child_care(household);
-    double deduction = flat_amount;
-    double burden_used = 0;
-    if (costs > flat_amount && costs >= reasonable_burden) {
-        deduction = at_most(at_least(costs - reasonable_burden, flat_amount), maximum);
-        burden_used = reasonable_burden;
-    } else if (costs > flat_amount) {
-        burden_used = at_most(costs - flat_amount, reasonable_burden);
-    }
-    household[J::Betreuung_abzug] = deduction;
-    household[J::Betreuung_pauschbetrag] = flat_amount;
+    const bool claimed = costs > 0;
+    const double counted = at_most(costs, maximum);
+    const double burden_used = claimed ? at_most(at_least(counted - flat_amount, 0), reasonable_burden) : 0;
+    household[J::Betreuung_abzug] = claimed ? at_least(counted - burden_used, flat_amount) : 0;
+    household[J::Betreuung_pauschbetrag] = claimed ? flat_amount : 0;
     household[J::Betreuung_hoechstbetrag] = maximum;
-    household[J::Betreuung_pauschbetrag_ohne_kosten] = flat_amount > 0 && costs == 0 ? deduction : 0;
+    household[J::Betreuung_pauschbetrag_ohne_kosten] = claimed ? 0 : flat_amount;
     household.zumutbare_belastung_betreuung = burden_used;
     household[J::Zumutbare_belastung] = reasonable_burden - burden_used;
 }
@@ -98,7 +96,7 @@ double general_costs(const Person& person) {
     return person.sum(P::Krankheit, P::Umzug, P::Ehescheidung, P::Beerdigung, P::Sonstig_ausser);
 }
 
-// § 33 EStG: what exceeds the reasonable burden.
+// § 33 EStG: what exceeds the reasonable burden, of which the child care has taken its share already.
 double general_burdens(Household& household) {
     count_children_in_care(household);
     child_care(household, zumutbare_belastung(household));
@@ -107,7 +105,9 @@ double general_burdens(Household& household) {
     household[S::Belastungen_par33] = general_costs(household.taxpayer) +
                                       household[S::Kfz_kosten_behinderung] +
                                       household.wife[S::Belastungen_par33] + household[J::Betreuung_abzug];
-    return at_least(round_up(household[S::Belastungen_par33] - household[J::Zumutbare_belastung]), 0);
+    const double other_burdens = household[S::Belastungen_par33] - household[J::Betreuung_abzug];
+    const double above_burden = at_least(other_burdens - household[J::Zumutbare_belastung], 0);
+    return round_up(household[J::Betreuung_abzug] + above_burden);
 }
 
 /// The receipts of both persons less their expenses. Of the pensions only the first counts, in full.

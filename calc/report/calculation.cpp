@@ -179,9 +179,11 @@ private:
     void general_burdens() {
         constexpr std::string_view burdens = " Aussergew. Belastungen Par.33: %10.f";
         line_with(burdens, S::Belastungen_par33);
-        line_with("  -zumutbare Belastung        : %10.f", J::Zumutbare_belastung);
-        if (const double rest = household_[S::Belastungen_par33] - household_[J::Zumutbare_belastung];
-            rest > 0)
+        // What the child care left of the reasonable burden lessens the other burdens, never its deduction.
+        const double other_burdens = household_[S::Belastungen_par33] - household_[J::Betreuung_abzug];
+        const double borne = at_most(household_[J::Zumutbare_belastung], at_least(other_burdens, 0));
+        line("  -zumutbare Belastung        : %10.f", borne);
+        if (const double rest = household_[S::Belastungen_par33] - borne; rest > 0)
             line(burdens, rest);
         if (household_[J::Betreuung_pauschbetrag] != 0)
             child_care();

@@ -102,20 +102,50 @@ TEST(Burdens, ReasonableBurden) {
 }
 
 TEST(Burdens, ChildCare) {
+    // A reasonable burden of 1 % of 50000 DM, a flat amount of 480 DM and a maximum of 4000 DM.
     const auto costs = [](double amount) {
         return married + total_income(50000) +
                SlotValues{{P::Kinder, 3}, {P::Aufw_anz_kinder_a, 1}, {P::Aufw_hoehe, amount}};
     };
     check({
+        {"none entered",
+         costs(0),
+         {{J::Betreuung_abzug, 0},
+          {J::Betreuung_pauschbetrag_ohne_kosten, 480},
+          {J::Zumutbare_belastung, 500}}},
         {"below the flat amount", costs(300), {{J::Betreuung_abzug, 480}, {J::Zumutbare_belastung, 500}}},
         {"below the reasonable burden",
          costs(490),
          {{J::Betreuung_abzug, 480}, {J::Zumutbare_belastung, 490}}},
         {"above it", costs(3000), {{J::Betreuung_abzug, 2500}, {J::Zumutbare_belastung, 0}}},
-        {"above the maximum", costs(9000), {{J::Betreuung_abzug, 4000}}},
+        // § 33c Abs. 3 EStG caps the costs, which then bear the reasonable burden.
+        {"above the maximum", costs(9000), {{J::Betreuung_abzug, 3500}}},
         {"single parent",
          {{P::Kinder, 2}},
          {{S::Betreuung_kinder, 2}, {J::Betreuung_pauschbetrag_ohne_kosten, 2 * 480}}},
+    });
+}
+
+// § 33c Abs. 4 EStG: at least 480 DM a child, whatever the reasonable burden, beside what the other burdens
+// exceed it by. Costs of 1 DM claim it.
+TEST(Burdens, TheChildCareFlatAmountIsNeverLessenedByTheReasonableBurden) {
+    constexpr S deducted = S::Aussergew_belastungen;
+    // 3 % of 58000 DM is 1740 DM.
+    const SlotValues two_children{{P::V_arbeitslohn, 60000}, {P::Kinder, 2}};
+    // 2 % of 30000 DM is 600 DM.
+    const SlotValues ill{{P::Gewerbe_gewinn, 30000}, {P::Kinder, 1}, {P::Krankheit, 20000}};
+    check({
+        {"the flat amount alone",
+         two_children + SlotValues{{P::Aufw_hoehe, 1}},
+         {{deducted, 960}, {J::Betreuung_abzug, 960}, {J::Betreuung_pauschbetrag_ohne_kosten, 0}}},
+        {"beside a smaller burden",
+         two_children + SlotValues{{P::Aufw_hoehe, 1}, {P::Krankheit, 1000}},
+         {{deducted, 960}}},
+        {"not claimed", ill, {{deducted, 19400}, {J::Betreuung_pauschbetrag_ohne_kosten, 480}}},
+        {"claimed", ill + SlotValues{{P::Aufw_hoehe, 1}}, {{deducted, 480 + 19400}}},
+        {"costs above it bear the burden",
+         ill + SlotValues{{P::Aufw_hoehe, 2000}, {P::Krankheit, 1000}},
+         {{deducted, 2000 + 1000 - 600}, {J::Betreuung_abzug, 1400}}},
     });
 }
 
@@ -125,7 +155,8 @@ TEST(Burdens, ASingleParentsCaseComputesAlikeTheSecondTime) {
                   SlotValues{{P::Kinder, 2}, {P::Aufw_anz_kinder_a, 1}, {P::Aufw_hoehe, 9000}});
     for (int run = 0; run < 2; ++run) {
         caller.compute();
-        expect_values(caller, {{J::Betreuung_abzug, 4000 + 2000}});
+        // 4000 + 2000 DM at most, less 3 % of 50000 DM.
+        expect_values(caller, {{J::Betreuung_abzug, 4000 + 2000 - 1500}});
     }
 }
 

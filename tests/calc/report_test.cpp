@@ -171,7 +171,7 @@ TEST(Report, ShowsALineOnlyWhereItApplies) {
         {{{P::Sonstige_spenden, 300}},
          " Sonstige Spenden:                     300\n-Beruecksichtigte Spenden:  "},
         {{{P::Kinder, 1}, {P::Aufw_hoehe, 1000}}, "  Zumutbar (fuer Kinderbetr)  :        402\n"},
-        {{{P::Kinder, 1}}, "  Ber\201cksichtigungsfaehig     :        480\n"},
+        {{{P::Kinder, 1}, {P::Aufw_hoehe, 1}}, "  Ber\201cksichtigungsfaehig     :        480\n"},
         {{{P::Doppel_steuerfrei, 30000}}, " laut Progressionsvorbehalt\n   (  19980.00 *  22.1481"},
         {{{P::Entschaedigungen, 5000}},
          " Ermaessigte Steuer Par.34 bis 2 Mio\n   (   4989.00 *       5.28)   "},
@@ -287,6 +287,22 @@ TEST(Report, ItemisesTheRarerAmounts) {
           {P::Kapital_solidarit, 70}},
          {"-Kapitalertragsteuer 10\n-Anr. KoerperschaftSt. 20\n", "Verbleiben 2080\n-Vorausgez. ESt 30\n",
           "-Voraus-KiSt 40 50\n", "-Vorausgez. Sol.Zusch. 60\n-Kapitaleink.Sol.Zusch. 70\n"}},
+    });
+}
+
+// The reasonable burden of 2 % of 20108 DM lessens only the other burdens, never the child-care flat
+// amount; without costs the flat amount is named in a note and not deducted.
+TEST(Report, TheChildCareLinesExplainTheDeduction) {
+    expect_passages({
+        {{{P::Kinder, 1}, {P::Aufw_hoehe, 1}},
+         {"Par.33: 480\n -zumutbare Belastung : 0\n Aussergew. Belastungen Par.33: 480\n",
+          " Zumutbar (fuer Kinderbetr) : 0\n mindestens Kinderbetr.Pausch: 480\n",
+          "Ber\201cksichtigungsfaehig : 480\n-Aussergew. Belastung insgesamt 480\n",
+          "Par. 33 ESTG sind 480.00 DM\n an Kinderbetreuungskosten enthalten.\n mindestens Pauschbetrag = 480.00\n"}},
+        {{{P::Kinder, 1}, {P::Krankheit, 3000}},
+         {"Par.33: 3000\n -zumutbare Belastung : 402\n Aussergew. Belastungen Par.33: 2598\n"
+          "-Aussergew. Belastung insgesamt 2598\n",
+          "Par 33c Abs 4 480.00 DM\n"}},
     });
 }
 

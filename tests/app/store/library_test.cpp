@@ -81,6 +81,7 @@ TEST_F(Library, TheReportShowsUmlautsOfNamesAndOfItsOwnText) {
     PersonValues& values = person_values[taxpayer];
     values[P::V_arbeitslohn] = 50000;
     values[P::Aufw_anz_kinder_a] = 1;
+    values[P::Aufw_hoehe] = 1;
     steuer_berechnen();
     const QStringList lines = report_lines();
     EXPECT_TRUE(lines.value(0).startsWith("Steuerberechnung fuer 1996 <Orvanta> Jörg Müßig "));
