@@ -43,16 +43,16 @@ void assess_income_tax(Household& household) {
         at_least(household.with_kinderfreibetrag(S::Tarifliche_est) - reductions, 0);
 }
 
-/// All that was withheld or prepaid.
+// § 36 Abs. 2 EStG: all that was withheld or prepaid is credited as it was paid, to the pfennig.
 void sum_payments(Household& household) {
-    household[S::Anrechnung_kapitalertragsteuer] = round_up(household.both(P::Vor_kapitalertrsteuer));
-    household[S::Anrechnung_koerperschaftsteuer] = round_up(household.both(P::Vor_koerperschsteuer));
-    household[S::Gezahlte_lohnsteuer] = round_up(household.both(P::Lohnsteuer));
-    household[S::Vorausgezahlte_est] = round_up(household.both(P::Vor_einkommensteuer));
+    household[S::Anrechnung_kapitalertragsteuer] = household.both(P::Vor_kapitalertrsteuer);
+    household[S::Anrechnung_koerperschaftsteuer] = household.both(P::Vor_koerperschsteuer);
+    household[S::Gezahlte_lohnsteuer] = household.both(P::Lohnsteuer);
+    household[S::Vorausgezahlte_est] = household.both(P::Vor_einkommensteuer);
     household[S::Lohn_kist_ev] = household.both(P::Ev_lohn_kirchensteuer);
     household[S::Lohn_kist_rk] = household.both(P::Rk_lohn_kirchensteuer);
-    household[S::Vorausgezahlte_kist_ev] = round_up(household.both(P::Vor_ev_kirchensteuer));
-    household[S::Vorausgezahlte_kist_rk] = round_up(household.both(P::Vor_rk_kirchensteuer));
+    household[S::Vorausgezahlte_kist_ev] = household.both(P::Vor_ev_kirchensteuer);
+    household[S::Vorausgezahlte_kist_rk] = household.both(P::Vor_rk_kirchensteuer);
     household[S::Lohn_soli] = household.both(P::Solidaritaetszuschlag);
     household[S::Vorausgezahlter_soli] = household.both(P::Vor_solidaritaet);
     household[S::Kapital_soli] = household.both(P::Kapital_solidarit);

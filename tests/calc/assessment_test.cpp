@@ -115,11 +115,11 @@ TEST(Assessment, ReductionsAndSurcharge) {
     });
 }
 
-// Up means toward the larger amount, for a credit below zero too; a whole amount stays as it is.
-TEST(Assessment, PaymentsRoundUpToTheNextMark) {
+// Up means toward the larger amount, below zero too; a whole amount stays as it is.
+TEST(Amounts, RoundUpToTheNextMark) {
     const struct {
         const char* name;
-        double paid, credited, credited_below_zero;
+        double entered, taken, taken_below_zero;
     } amounts[] = {
         {"nothing", 0, 0, 0},
         {"whole", 100, 100, -100},
@@ -136,20 +136,45 @@ TEST(Assessment, PaymentsRoundUpToTheNextMark) {
     std::vector<Example> below_zero;
     for (const auto& amount : amounts) {
         above_zero.push_back(
-            {amount.name, {{P::Lohnsteuer, amount.paid}}, {{S::Gezahlte_lohnsteuer, amount.credited}}});
-        below_zero.push_back({amount.name,
-                              {{P::Lohnsteuer, -amount.paid}},
-                              {{S::Gezahlte_lohnsteuer, amount.credited_below_zero}}});
+            {amount.name, {{P::W_umzug, amount.entered}}, {{P::Werbungskosten, amount.taken}}});
+        below_zero.push_back(
+            {amount.name, {{P::W_umzug, -amount.entered}}, {{P::Werbungskosten, amount.taken_below_zero}}});
     }
     check(above_zero);
     {
         SCOPED_TRACE("below zero");
         check(below_zero);
     }
-    check({{"both persons' tax",
-            {{P::Lohnsteuer, -50.25}, {Wife{P::Lohnsteuer}, -50.25}, {P::Familienstand, 2}},
-            {{S::Gezahlte_lohnsteuer, -100}}},
-           {"work expenses below zero", {{P::W_umzug, -40000.50}}, {{P::Werbungskosten, -40000}}}});
+}
+
+// § 36 Abs. 2 EStG: what was withheld or prepaid is credited as it was paid, to the pfennig.
+TEST(Assessment, PaymentsAreCreditedToThePfennig) {
+    constexpr double tax = 11063;
+    constexpr double soli_base = tax - 200.5;
+    check({
+        {"prepaid and withheld",
+         taxable(50000) + SlotValues{{P::Vor_koerperschsteuer, 200.5},
+                                     {P::Vor_kapitalertrsteuer, 300.25},
+                                     {P::Vor_einkommensteuer, 1000},
+                                     {P::Vor_solidaritaet, 75.5},
+                                     {P::Vor_rk_kirchensteuer, 90.4},
+                                     {P::Lohnsteuer, 8000.01}},
+         {{S::Anrechnung_koerperschaftsteuer, 200.5},
+          {S::Anrechnung_kapitalertragsteuer, 300.25},
+          {S::Vorausgezahlte_est, 1000},
+          {S::Vorausgezahlter_soli, 75.5},
+          {S::Vorausgezahlte_kist_rk, 90.4},
+          {S::Gezahlte_lohnsteuer, 8000.01},
+          {S::Verbleibende_est, tax - 200.5 - 300.25 - 8000.01 - 1000},
+          {J::Soli_bemessungsgrundlage, soli_base},
+          {J::Verbleibender_soli, soli_base * 7.5 / 100 - 75.5}}},
+        {"both persons' wage tax",
+         married + SlotValues{{P::Lohnsteuer, 50.25}, {Wife{P::Lohnsteuer}, 50.26}},
+         {{S::Gezahlte_lohnsteuer, 100.51}}},
+        {"a refund of church tax",
+         SlotValues{{P::Vor_ev_kirchensteuer, -10.10}, {P::Religion, 1}},
+         {{S::Vorausgezahlte_kist_ev, -10.10}}},
+    });
 }
 
 TEST(Assessment, ChurchTax) {

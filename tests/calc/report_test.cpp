@@ -287,6 +287,8 @@ TEST(Report, ItemisesTheRarerAmounts) {
           {P::Kapital_solidarit, 70}},
          {"-Kapitalertragsteuer 10\n-Anr. KoerperschaftSt. 20\n", "Verbleiben 2080\n-Vorausgez. ESt 30\n",
           "-Voraus-KiSt 40 50\n", "-Vorausgez. Sol.Zusch. 60\n-Kapitaleink.Sol.Zusch. 70\n"}},
+        {{{P::Vor_kapitalertrsteuer, 300.25}, {P::Vor_koerperschsteuer, 200.5}, {P::Lohnsteuer, 8000.01}},
+         {"-Kapitalertragsteuer 300.25\n-Anr. KoerperschaftSt. 200.50\n", "-Lohnsteuer 8000.01\n"}},
     });
 }
 

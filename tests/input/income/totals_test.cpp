@@ -1,3 +1,4 @@
+#include "app/store/library.h"
 #include "input/income/zvbeserm.h"
 #include "input/income/zvkapit.h"
 #include "input/income/zvvoraus.h"
@@ -14,6 +15,8 @@ void fill_with_powers_of_two(PersonValues& values, P first, P last) {
 }
 
 using IncomeTotals = CaseTest;
+
+using testing::IsSupersetOf;
 
 } // namespace
 
@@ -42,6 +45,26 @@ TEST_F(IncomeTotals, ThePrepaymentsAreSummedOnOpeningWithoutTheRefundedTax) {
     open(dialog);
     click(dialog, "CancelBtn");
     EXPECT_EQ(current_results()[S::Anzeige_vorauszahlungen], 63);
+}
+
+// § 36 Abs. 2 EStG: the report credits each prepayment as it was paid, so they add up to the dialog's sum.
+TEST_F(IncomeTotals, TheReportCreditsThePrepaymentsAsTheDialogSumsThem) {
+    TBtnBottomDlg8 dialog(nullptr);
+    open(dialog);
+    for (const auto& [field, amount] :
+         {std::pair{"Edit2", "200.5"}, std::pair{"Edit1", "300.25"}, std::pair{"Edit3", "1000"},
+          std::pair{"Edit4", "75.5"}, std::pair{"Edit5", "90.4"}})
+        enter(dialog, field, amount);
+    click(dialog, "OKBtn");
+    EXPECT_DOUBLE_EQ(current_results()[S::Anzeige_vorauszahlungen], 1666.65);
+
+    steuer_berechnen();
+    QStringList lines = report_lines();
+    for (QString& line : lines)
+        line = line.simplified();
+    EXPECT_THAT(lines, IsSupersetOf({"-Anr. KoerperschaftSt. 200.50", "-Kapitalertragsteuer 300.25",
+                                     "-Vorausgez. ESt 1000", "-Vorausgez. Sol.Zusch. 75.50",
+                                     "-Voraus-KiSt 0 90.40"}));
 }
 
 } // namespace orv
