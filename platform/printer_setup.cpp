@@ -56,6 +56,8 @@ public:
         printers_->addItem(to_file, QString());
         printers_->setCurrentIndex(printers_->findData(choice.queue));
         state_->setObjectName("state");
+        // A long reason breaks into lines rather than widening the window as the printer changes.
+        state_->setWordWrap(true);
 
         paper_->setObjectName("paper");
         for (const QPageSize::PageSizeId paper : usual_papers)
@@ -131,7 +133,7 @@ private:
         const QString queue = printers_->currentData().toString();
         copies_->setEnabled(!queue.isEmpty());
         copies_label_->setEnabled(!queue.isEmpty());
-        state_->setText(queue.isEmpty() ? "Jeder Druck fragt nach dem Namen seiner Datei." : QString());
+        state_->setText(queue.isEmpty() ? "Jeder Druck fragt nach seiner Datei." : QString());
         if (queue.isEmpty())
             asking_.stop();
         else
@@ -150,7 +152,7 @@ private:
         if (state.answer.outcome == ServerAnswer::done) {
             state_->setText(state_text(state));
         } else {
-            state_->setText("Der Zustand des Druckers ist nicht bekannt.");
+            state_->setText("Zustand unbekannt.");
             show_message(state.answer.reason, Severity::warning);
         }
     }
