@@ -53,9 +53,9 @@ void keep_margins(QPrinter& device) {
                           QPageLayout::Millimeter);
 }
 
-/// Qt asks the print server without a limit, so it never asks it: to Qt the printer is a PDF file, and the
-/// server's printers are known and given their jobs by us. The first printer is the server's default one;
-/// where the server does not answer, a PDF file until the set-up chooses another.
+/// Qt would ask the print server without a limit, so Qt is never let ask it: to Qt the printer is a PDF
+/// file, and the server's printers are known and given their jobs by us. The first printer is the server's
+/// default one; where the server does not answer, a PDF file until the set-up chooses another.
 void create_printer() {
     const Hourglass waiting;
     ignore_print_server(true);
