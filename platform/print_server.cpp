@@ -20,7 +20,9 @@ using Clock = std::chrono::steady_clock;
             call(cupsFreeOptions) call(httpAssembleURI) call(ippNewRequest) call(ippAddString)               \
                 call(cupsUser) call(cupsEncodeOptions2) call(cupsDoRequest) call(ippFindAttribute)           \
                     call(ippGetInteger) call(ippDelete) call(cupsStartDocument) call(cupsWriteRequestData)   \
-                        call(cupsFinishDocument) call(cupsCancelJob2) call(cupsSetServer)
+                        call(cupsFinishDocument) call(cupsCancelJob2) call(cupsSetServer)                    \
+                            call(ippAddStrings) call(ippFindNextAttribute) call(ippGetString)                \
+                                call(ippGetBoolean)
 
 /// The client library is loaded at the first call, and not at the start: it brings several libraries of its
 /// own, whose loading would make every start slower by a tenth, whether it prints or not.
@@ -127,12 +129,16 @@ QString last_reason(const Patience& patience) {
     }
 }
 
-/// The options that the set-up's properties may have chosen, for the server.
+/// The job's copies and further options, for the server.
 struct Options {
     explicit Options(const ServerJob& job) {
-        if (job.copies > 1)
+        // Copies come out whole, one after the other, whatever the printer would do by itself.
+        if (job.copies > 1) {
             count =
                 cups().cupsAddOption("copies", QByteArray::number(job.copies).constData(), count, &options);
+            count = cups().cupsAddOption("multiple-document-handling", "separate-documents-collated-copies",
+                                         count, &options);
+        }
         for (const QString& option : job.options) {
             const qsizetype equals = option.indexOf('=');
             if (equals > 0)
@@ -147,15 +153,68 @@ struct Options {
     cups_option_t* options = nullptr;
 };
 
+/// The printer's address on the server.
+QByteArray printer_uri(const QString& printer) {
+    char uri[HTTP_MAX_URI];
+    const QByteArray resource = "/printers/" + printer.toUtf8();
+    cups().httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                           cups().ippPort(), resource.constData());
+    return uri;
+}
+
+template <int count> ipp_t* new_request(ipp_op_t operation, const char* const (&wanted)[count]) {
+    ipp_t* request = cups().ippNewRequest(operation);
+    cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", count, nullptr,
+                         wanted);
+    return request;
+}
+
+bool succeeded() {
+    return cups().cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+}
+
+/// The text of the attribute, or empty.
+QString text_of(ipp_t* answer, const char* name, ipp_tag_t type) {
+    ipp_attribute_t* attribute = cups().ippFindAttribute(answer, name, type);
+    return attribute ? QString::fromUtf8(cups().ippGetString(attribute, 0, nullptr)) : QString();
+}
+
+/// What the server reports when a printer's owner has stopped it or made it refuse jobs without a word of
+/// why.
+bool is_placeholder(const QString& message) {
+    return message.isEmpty() || message.startsWith("Rejecting Jobs") || message.startsWith("Paused");
+}
+
+QueueState ask_for_state(http_t* connection, const QString& queue, const Patience& patience) {
+    static const char* const wanted[] = {"printer-is-accepting-jobs", "printer-state",
+                                         "printer-state-message"};
+    ipp_t* request = new_request(IPP_OP_GET_PRINTER_ATTRIBUTES, wanted);
+    const QByteArray uri = printer_uri(queue);
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ipp_t* answer = cups().cupsDoRequest(connection, request, "/");
+    QueueState state;
+    if (!answer || !succeeded() || patience.ran_out()) {
+        state.answer = {ServerAnswer::refused, last_reason(patience)};
+    } else {
+        ipp_attribute_t* accepting =
+            cups().ippFindAttribute(answer, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+        state.accepting = !accepting || cups().ippGetBoolean(accepting, 0);
+        ipp_attribute_t* printer_state = cups().ippFindAttribute(answer, "printer-state", IPP_TAG_ENUM);
+        state.stopped = printer_state && cups().ippGetInteger(printer_state, 0) == IPP_PSTATE_STOPPED;
+        if (const QString message = text_of(answer, "printer-state-message", IPP_TAG_TEXT);
+            !is_placeholder(message))
+            state.reason = message;
+    }
+    cups().ippDelete(answer);
+    return state;
+}
+
 /// The job's number, or 0. The client library's own call would first ask for the printer on another
 /// connection, one that waits for good.
 int create_job(http_t* connection, const ServerJob& job, const Options& options) {
-    char uri[HTTP_MAX_URI];
-    const QByteArray resource = "/printers/" + job.printer.toUtf8();
-    cups().httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
-                           cups().ippPort(), resource.constData());
+    const QByteArray uri = printer_uri(job.printer);
     ipp_t* request = cups().ippNewRequest(IPP_OP_CREATE_JOB);
-    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
     cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                         cups().cupsUser());
     cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
@@ -164,8 +223,7 @@ int create_job(http_t* connection, const ServerJob& job, const Options& options)
     cups().cupsEncodeOptions2(request, options.count, options.options, IPP_TAG_JOB);
     ipp_t* answer = cups().cupsDoRequest(connection, request, "/");
     ipp_attribute_t* id = cups().ippFindAttribute(answer, "job-id", IPP_TAG_INTEGER);
-    const int number =
-        cups().cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE && id ? cups().ippGetInteger(id, 0) : 0;
+    const int number = succeeded() && id ? cups().ippGetInteger(id, 0) : 0;
     cups().ippDelete(answer);
     return number;
 }
@@ -195,8 +253,16 @@ ServerAnswer hand_to_print_server(const ServerJob& job) {
     const QByteArray printer = job.printer.toUtf8();
     const Options options(job);
     const int id = create_job(connection.get(), job, options);
-    if (id == 0)
-        return {ServerAnswer::refused, last_reason(patience)};
+    if (id == 0) {
+        QString reason = last_reason(patience);
+        // The owner of a refusing printer may have said why.
+        if (cups().cupsLastError() == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
+            if (const QueueState state = ask_for_state(connection.get(), job.printer, patience);
+                !state.reason.isEmpty())
+                reason += " Grund: " + state.reason;
+        }
+        return {ServerAnswer::refused, reason};
+    }
     if (!send_document(connection.get(), job, id)) {
         const ServerAnswer answer{ServerAnswer::failed, last_reason(patience)};
         // A job left half sent would wait on the server for good.
@@ -207,21 +273,49 @@ ServerAnswer hand_to_print_server(const ServerJob& job) {
     return {};
 }
 
-ServerAnswer print_server_answers() {
+ServerQueues print_server_queues() {
+    ServerQueues queues;
     if (!load_client())
-        return {};
+        return queues;
     Patience patience;
     const Connection connection = connect(patience);
-    if (!connection)
-        return patience.ran_out() ? ServerAnswer{ServerAnswer::refused, last_reason(patience)}
-                                  : ServerAnswer{};
-    // Any answer will do, also that there is no default printer.
+    if (!connection) {
+        if (patience.ran_out())
+            queues.answer = {ServerAnswer::refused, last_reason(patience)};
+        return queues;
+    }
+    static const char* const wanted[] = {"printer-name"};
     ipp_t* answer =
-        cups().cupsDoRequest(connection.get(), cups().ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+        cups().cupsDoRequest(connection.get(), new_request(IPP_OP_CUPS_GET_PRINTERS, wanted), "/");
+    // A server without printers answers that it has not found any.
+    for (ipp_attribute_t* name = cups().ippFindAttribute(answer, "printer-name", IPP_TAG_NAME); name;
+         name = cups().ippFindNextAttribute(answer, "printer-name", IPP_TAG_NAME))
+        queues.names << QString::fromUtf8(cups().ippGetString(name, 0, nullptr));
     cups().ippDelete(answer);
+    if (!patience.ran_out()) {
+        answer = cups().cupsDoRequest(connection.get(), new_request(IPP_OP_CUPS_GET_DEFAULT, wanted), "/");
+        queues.default_name = text_of(answer, "printer-name", IPP_TAG_NAME);
+        cups().ippDelete(answer);
+    }
     if (patience.ran_out())
-        return {ServerAnswer::refused, last_reason(patience)};
-    return {};
+        return {{ServerAnswer::refused, last_reason(patience)}, {}, {}};
+    queues.names.sort(Qt::CaseInsensitive);
+    return queues;
+}
+
+QueueState print_queue_state(const QString& queue) {
+    QueueState state;
+    if (!load_client()) {
+        state.answer = {ServerAnswer::refused, unreachable};
+        return state;
+    }
+    Patience patience;
+    const Connection connection = connect(patience);
+    if (!connection) {
+        state.answer = {ServerAnswer::refused, patience.ran_out() ? last_reason(patience) : unreachable};
+        return state;
+    }
+    return ask_for_state(connection.get(), queue, patience);
 }
 
 void ignore_print_server(bool ignored) {

@@ -38,7 +38,23 @@ ServerAnswer hand_to_print_server(const ServerJob& job);
 /// While ignored, the print server is not asked by anyone in this program, Qt included: there is none.
 void ignore_print_server(bool ignored);
 
-/// Whether a print server answers in time; none at all is no failure: then there is no printer to set up.
-ServerAnswer print_server_answers();
+/// The server's printers, in the order of their names, and the one that takes a job without a printer.
+/// No server at all is no failure: it has no printers.
+struct ServerQueues {
+    ServerAnswer answer;
+    QStringList names;
+    QString default_name;
+};
+ServerQueues print_server_queues();
+
+/// Whether a printer takes jobs and prints them, and what its owner has said about that.
+struct QueueState {
+    ServerAnswer answer;
+    bool accepting = true;
+    bool stopped = false;
+    /// The server's note on the printer, such as why it refuses jobs; empty if it has none.
+    QString reason;
+};
+QueueState print_queue_state(const QString& queue);
 
 } // namespace orv

@@ -5,26 +5,15 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/print_server.h"
-#include "platform/screen_room.h"
+#include "platform/printer_setup.h"
 #include "platform/title_bar.h"
 
 #include <QBuffer>
-#include <QChildEvent>
-#include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QLayout>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrintEngine>
 #include <QPrinter>
-#include <QPushButton>
 #include <QSaveFile>
-#include <QScopeGuard>
-#include <QScrollArea>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -44,6 +33,9 @@ constexpr int picture_inset = 15 * units_per_mm;
 
 std::unique_ptr<QPrinter> the_printer;
 
+/// The print server's printer of every job; empty for a PDF file.
+QString the_queue;
+
 /// The file or directory at which the next question for a PDF file starts.
 QString pdf_proposal;
 
@@ -61,18 +53,21 @@ void keep_margins(QPrinter& device) {
                           QPageLayout::Millimeter);
 }
 
-/// Qt asks the print server for its printers without a limit, so a server that does not answer is not
-/// asked: the printer is then a PDF file until the set-up chooses another.
+/// Qt would ask the print server without a limit, so Qt is never let ask it: to Qt the printer is a PDF
+/// file, and the server's printers are known and given their jobs by us. The first printer is the server's
+/// default one; where the server does not answer, a PDF file until the set-up chooses another.
 void create_printer() {
     const Hourglass waiting;
-    const ServerAnswer server = print_server_answers();
-    ignore_print_server(server.outcome != ServerAnswer::done);
+    ignore_print_server(true);
     the_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (server.outcome != ServerAnswer::done) {
-        ignore_print_server(false);
-        show_message(server.reason + " Bis Sie in der Druckereinstellung einen Drucker wählen, wird in eine "
-                                     "PDF-Datei gedruckt.");
-    }
+    ignore_print_server(false);
+    the_printer->setOutputFormat(QPrinter::PdfFormat);
+    if (const ServerQueues server = print_server_queues(); server.answer.outcome != ServerAnswer::done)
+        show_message(server.answer.reason +
+                     " Bis Sie in der Druckereinstellung einen Drucker wählen, wird in "
+                     "eine PDF-Datei gedruckt.");
+    else
+        the_queue = server.default_name;
     // The printer must not outlive the application object.
     qAddPostRoutine([] { the_printer.reset(); });
     the_printer->setPageSize(QPageSize(QPageSize::A4));
@@ -90,98 +85,23 @@ QPageLayout layout_for(Orientation orientation) {
 }
 
 bool prints_to_file() {
-    return printer().outputFormat() == QPrinter::PdfFormat;
-}
-
-/// Empty when the user gives up. `folder_or_file` is where the dialog starts; in a folder it proposes
-/// `name`.
-QString choose_pdf_file(const QString& caption, const QString& folder_or_file, const QString& name,
-                        bool confirms_overwrite) {
-    FileDialog dialog(front_window(), caption, folder_or_file, "PDF-Dateien (*.pdf)");
-    make_room_for_title(dialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirms_overwrite);
-    dialog.setDefaultSuffix("pdf");
-    if (QFileInfo(folder_or_file).isDir())
-        dialog.selectFile(name);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    hand_focus_back(dialog);
-    return dialog.selectedFiles().first();
+    return printer_queue().isEmpty();
 }
 
 /// Empty when the user gives up. The dialog asks before it replaces a file.
 QString ask_for_pdf_file(const QString& title) {
-    const QString path = choose_pdf_file(title + " in eine PDF-Datei drucken",
-                                         pdf_proposal.isEmpty() ? QDir::homePath() : pdf_proposal,
-                                         QString(title).replace('/', '-') + ".pdf", true);
-    if (!path.isEmpty())
-        pdf_proposal = QFileInfo(path).absolutePath();
+    FileDialog dialog(front_window(), title + " in eine PDF-Datei drucken",
+                      pdf_proposal.isEmpty() ? QDir::homePath() : pdf_proposal, "PDF-Dateien (*.pdf)");
+    make_room_for_title(dialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("pdf");
+    dialog.selectFile(QString(title).replace('/', '-') + ".pdf");
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    hand_focus_back(dialog);
+    const QString path = dialog.selectedFiles().first();
+    pdf_proposal = QFileInfo(path).absolutePath();
     return path;
-}
-
-/// Alt+O and Alt+A, as in every dialog of ours; Qt's German OK and Abbrechen have no keys of their own.
-void give_keys(const QWidget& window) {
-    for (const QDialogButtonBox* buttons : window.findChildren<QDialogButtonBox*>()) {
-        if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
-            confirm->setText("&OK");
-        if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
-            cancel->setText("&Abbrechen");
-    }
-}
-
-/// With a large font a dialog of Qt's can be taller than the screen: all that it holds but its buttons
-/// then scrolls.
-void fit_screen(QDialog& dialog) {
-    QLayout* layout = dialog.layout();
-    for (int index = 0; layout && index < layout->count(); ++index) {
-        if (QWidget* part = layout->itemAt(index)->widget(); part && !qobject_cast<QDialogButtonBox*>(part)) {
-            scroll_to_fit(dialog, *part);
-            return;
-        }
-    }
-}
-
-/// The set-up makes its dialog of printer properties only when that is asked for, and anew for another
-/// printer, so each window that it opens gets its keys, and is fitted to the screen, as it is shown. File
-/// dialogs are ours already.
-class KeysForOpenedWindows : public QObject {
-public:
-    explicit KeysForOpenedWindows(QWidget& opener) { opener.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ChildAdded) {
-            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
-        } else if (auto* window = qobject_cast<QDialog*>(watched);
-                   event->type() == QEvent::Show && window && !qobject_cast<QFileDialog*>(window)) {
-            give_keys(*window);
-            if (!window->findChild<QScrollArea*>("FieldScroller", Qt::FindDirectChildrenOnly))
-                fit_screen(*window);
-        }
-        return false;
-    }
-};
-
-/// The set-up's own choice of a PDF file would be the only file dialog without the columns and keys of
-/// ours.
-void choose_pdf_file_with_ours(QPrintDialog& dialog) {
-    auto* browse = dialog.findChild<QAbstractButton*>("fileBrowser");
-    auto* file = dialog.findChild<QLineEdit*>("filename");
-    auto* printers = dialog.findChild<QComboBox*>("printers");
-    if (!browse || !file || !printers)
-        return;
-    QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
-    QObject::connect(browse, &QAbstractButton::clicked, &dialog, [file, printers] {
-        // The file is only proposed here: each job asks for its own before it replaces one.
-        const QString path = choose_pdf_file(
-            "In Datei drucken ...", file->text().isEmpty() ? QDir::homePath() : file->text(), {}, false);
-        if (path.isEmpty())
-            return;
-        file->setText(path);
-        // The last printer is the PDF file.
-        printers->setCurrentIndex(printers->count() - 1);
-    });
 }
 
 [[noreturn]] void fail_to_start(const QString& target, const QString& reason = {}) {
@@ -222,31 +142,16 @@ QByteArray document_of(const Job& job, const QString& target) {
     return document.data();
 }
 
-/// Where Qt keeps the options that the set-up's properties have chosen, as name and value by turns.
-constexpr auto chosen_options = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-
-/// What the set-up has chosen besides the printer and the copies. The pages of a job are its own.
-QStringList server_options(Orientation orientation) {
-    QStringList options{"media=" + layout_for(orientation).pageSize().key()};
-    if (printer().duplex() == QPrinter::DuplexLongSide)
-        options << "sides=two-sided-long-edge";
-    else if (printer().duplex() == QPrinter::DuplexShortSide)
-        options << "sides=two-sided-short-edge";
-    const QStringList chosen = printer().printEngine()->property(chosen_options).toStringList();
-    for (qsizetype index = 0; index + 1 < chosen.size(); index += 2) {
-        const QString& name = chosen[index];
-        if (name != "page-ranges" && name != "page-set" && name != "media" && name != "sides")
-            options << name + "=" + chosen[index + 1];
-    }
-    return options;
-}
-
-/// Qt's print engine would not say whether the server took the job, so the job is handed over by us.
+/// Qt's print engine would not say whether the server took the job, so the job is handed over by us. The
+/// document turns its pages as the set-up has chosen; the server is told only the paper.
 void run_on_printer(const Job& job) {
-    const QString target = "auf " + printer().printerName();
+    const QString target = "auf " + printer_queue();
     const ServerAnswer answer =
-        hand_to_print_server({printer().printerName(), job.title, document_of(job, target),
-                              printer().copyCount(), server_options(job.orientation)});
+        hand_to_print_server({printer_queue(),
+                              job.title,
+                              document_of(job, target),
+                              printer().copyCount(),
+                              {"media=" + layout_for(job.orientation).pageSize().key()}});
     if (answer.outcome == ServerAnswer::refused)
         fail_to_start(target, answer.reason);
     if (answer.outcome == ServerAnswer::failed)
@@ -276,9 +181,9 @@ void print(const Job& job) {
     }
 }
 
-ServerAnswer server_for_the_set_up() {
+ServerQueues server_for_the_set_up() {
     const Hourglass waiting;
-    return print_server_answers();
+    return print_server_queues();
 }
 
 QRect in_page_units(const QRectF& millimetres) {
@@ -293,32 +198,39 @@ QPrinter& printer() {
     return *the_printer;
 }
 
+const QString& printer_queue() {
+    printer();
+    return the_queue;
+}
+
+void choose_printer_queue(const QString& queue) {
+    printer();
+    the_queue = queue;
+}
+
 void set_up_printer() {
-    // Qt's dialog would wait for a print server that does not answer as long as the server lives.
-    if (const ServerAnswer server = server_for_the_set_up(); server.outcome != ServerAnswer::done) {
-        show_message(server.reason +
+    const ServerQueues server = server_for_the_set_up();
+    if (server.answer.outcome != ServerAnswer::done) {
+        show_message(server.answer.reason +
                      " Die Druckereinstellung lässt sich erst wieder öffnen, wenn er antwortet.");
         return;
     }
-    QPrintDialog dialog(&printer(), front_window());
-    dialog.setObjectName("PrinterSetupDialog1");
-    dialog.setWindowTitle("Druckereinstellung");
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    // The button says "Drucken", but nothing is printed here.
-    give_keys(dialog);
-    // The pages are those of each job, not a choice that would hold for every later one. Qt shows the
-    // choice as the dialog opens.
-    QTimer::singleShot(0, &dialog, [&dialog] {
-        for (const char* pages : {"gbPrintRange", "pageSetLabel", "pageSetCombo"}) {
-            if (auto* part = dialog.findChild<QWidget*>(pages))
-                part->hide();
-        }
-    });
-    const KeysForOpenedWindows keys(dialog);
-    choose_pdf_file_with_ours(dialog);
-    if (dialog.exec() == QDialog::Accepted && prints_to_file())
-        pdf_proposal = printer().outputFileName();
-    hand_focus_back(dialog);
+    QPrinter& device = printer();
+    const PrinterChoice before{the_queue, device.pageLayout().pageSize(), device.pageLayout().orientation(),
+                               device.copyCount()};
+    const std::optional<PrinterChoice> after = ask_printer_choice(before, server.names);
+    if (!after)
+        return;
+    // Only what the user has changed: the rest stays as it is, margins included.
+    the_queue = after->queue;
+    if (!after->paper.isEquivalentTo(before.paper)) {
+        device.setPageSize(after->paper);
+        keep_margins(device);
+    }
+    if (after->orientation != before.orientation)
+        device.setPageOrientation(after->orientation);
+    if (after->copies != before.copies)
+        device.setCopyCount(after->copies);
 }
 
 Paper printer_paper(Orientation orientation) {

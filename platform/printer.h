@@ -22,8 +22,14 @@ public:
     using Error::Error;
 };
 
-/// The printer of this run, at first A4 portrait. Asking for it wakes the print system, which can be slow.
+/// The printer of this run: its paper, which is at first A4 portrait, and its copies. Asking for it first
+/// asks the print server, within its patience, for its default printer.
 QPrinter& printer();
+
+/// The print server's printer that every job goes to; empty when each job goes into a PDF file that it asks
+/// for.
+const QString& printer_queue();
+void choose_printer_queue(const QString& queue);
 
 /// The printer set-up dialog; its choice holds until the program ends.
 void set_up_printer();

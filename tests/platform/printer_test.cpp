@@ -1,20 +1,18 @@
 #include "platform/printer.h"
 
-#include "platform/file_types.h"
 #include "platform/screen_room.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/printed_pdf.h"
 #include "tests/support/window_test.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
+#include <QComboBox>
 #include <QDir>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
-#include <QTreeView>
 
 namespace orv {
 namespace {
@@ -106,82 +104,58 @@ TEST_F(PrinterTest, AJobThatCannotStartOrFinishSaysWhich) {
     EXPECT_TRUE(QDir(temp_path()).isEmpty());
 }
 
-TEST_F(PrinterTest, TheSetUpKeepsItsChoice) {
-    will_handle("PrinterSetupDialog1", [this](QWidget& dialog) {
-        control<QLineEdit>(dialog, "filename").setText(pdf);
+/// Without a print server the set-up offers a PDF file and the paper; the copies are the print server's.
+TEST_F(PrinterTest, TheSetUpKeepsItsChoiceOfPaper) {
+    const auto restore = qScopeGuard([usual = printer().pageLayout()] { printer().setPageLayout(usual); });
+    will_handle("PrinterSetupDialog1", [](QWidget& dialog) {
+        EXPECT_EQ(text_of(dialog, "printers"), "In PDF-Datei drucken");
+        EXPECT_EQ(control<QComboBox>(dialog, "printers").count(), 1);
+        EXPECT_FALSE(control(dialog, "copies").isEnabled());
+        EXPECT_EQ(text_of(dialog, "paper"), "A4");
+        enter(dialog, "paper", "A5");
+        click(dialog, "landscape");
         press(dialog, Qt::Key_Return);
     });
     set_up_printer();
-    EXPECT_EQ(printer_paper().printable, QRect(50, 50, 2000, 2870));
-
-    will_handle({}, [](QWidget& dialog) { static_cast<QDialog&>(dialog).accept(); });
-    print_pages("Probe", {{{QPoint(0, 0), "Wort"}}});
-    EXPECT_THAT(read_pdf(pdf).at(0).lines(), ElementsAre("Wort"));
+    EXPECT_EQ(printer_paper().sheet, QSize(2100, 1480));
+    EXPECT_EQ(printer_paper(Orientation::upright).sheet, QSize(1480, 2100));
+    EXPECT_EQ(printer_paper().printable, QRect(50, 50, 2000, 1380)) << "the margins are kept";
 
     // Abbrechen leaves the choice as it was.
     will_handle("PrinterSetupDialog1", [](QWidget& dialog) {
-        control<QLineEdit>(dialog, "filename").setText("/anderswo.pdf");
+        EXPECT_EQ(text_of(dialog, "paper"), "A5");
+        EXPECT_TRUE(control<QRadioButton>(dialog, "landscape").isChecked());
+        enter(dialog, "paper", "A4");
+        click(dialog, "portrait");
         press(dialog, Qt::ALT | Qt::Key_A);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
     });
     set_up_printer();
-    EXPECT_EQ(printer().outputFileName(), pdf);
+    EXPECT_EQ(printer_paper().sheet, QSize(2100, 1480));
+
+    will_choose_file(pdf);
+    print_pages("Probe", {{{QPoint(0, 0), "Wort"}}});
+    EXPECT_NEAR(read_pdf(pdf).at(0).sheet.width(), 210, 0.5);
 }
 
-TEST_F(PrinterTest, TheSetUpsOwnDialogsTakeAltAAndItsFileDialogIsOurs) {
-    const auto leaves_on_alt_a = [](QWidget& window) {
-        press(window, Qt::ALT | Qt::Key_A);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
-    };
-    will_handle("PrinterSetupDialog1", [&](QWidget& dialog) {
-        will_handle({}, [&](QWidget& properties) {
-            EXPECT_EQ(properties.windowTitle(), "Druckereigenschaften");
-            leaves_on_alt_a(properties);
-        });
-        click(dialog, "properties");
-
-        QFile listed(temp_path("Früherer Druck.pdf"));
-        ASSERT_TRUE(listed.open(QIODevice::WriteOnly));
-        control<QLineEdit>(dialog, "filename").setText(pdf);
-        will_handle({}, [&](QWidget& files) {
-            EXPECT_EQ(files.windowTitle(), "In Datei drucken ...");
-            EXPECT_TRUE(dynamic_cast<FileDialog*>(&files));
-            const auto& list = control<QTreeView>(files, "treeView");
-            EXPECT_TRUE(QTest::qWaitFor([&] { return list.header()->length() <= list.viewport()->width(); }))
-                << "the date column is whole";
-            leaves_on_alt_a(files);
-        });
-        click(dialog, "fileBrowser");
-        will_choose_file(pdf);
-        click(dialog, "fileBrowser");
-        EXPECT_EQ(text_of(dialog, "filename"), pdf);
-        // Return would press the properties button again, which has the focus.
-        control(dialog, "filename").setFocus();
-        press(dialog, Qt::Key_Return);
-    });
-    set_up_printer();
-    EXPECT_EQ(printer().outputFileName(), pdf);
-}
-
-TEST_F(PrinterTest, TheSetUpsPropertiesFitTheScreenWithALargeFont) {
-    // Twice the usual font: the dialog is then taller than the screen.
+TEST_F(PrinterTest, TheSetUpFitsTheScreenWithALargeFont) {
+    // Twice the usual font.
     const auto restore = qScopeGuard([usual = QApplication::font()] { QApplication::setFont(usual); });
     QFont large = QApplication::font();
     large.setPointSizeF(large.pointSizeF() * 2);
     QApplication::setFont(large);
     will_handle("PrinterSetupDialog1", [&](QWidget& dialog) {
-        will_handle({}, [&](QWidget& properties) {
-            const QSize room = room_on_screen(properties);
-            EXPECT_LE(properties.width(), room.width());
-            EXPECT_LE(properties.height(), room.height());
-            const auto* buttons = properties.findChild<QDialogButtonBox*>();
-            ASSERT_TRUE(buttons);
-            EXPECT_TRUE(properties.rect().contains(buttons->geometry())) << "the buttons are in view";
-            press(properties, Qt::ALT | Qt::Key_A);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !properties.isVisible(); }));
-        });
-        click(dialog, "properties");
-        press(dialog, Qt::Key_Escape);
+        const QSize room = room_on_screen(dialog);
+        EXPECT_LE(dialog.width(), room.width());
+        EXPECT_LE(dialog.height(), room.height());
+        for (const QWidget* part : dialog.findChildren<QWidget*>()) {
+            if (part->isVisibleTo(&dialog)) {
+                EXPECT_TRUE(dialog.rect().contains(QRect(part->mapTo(&dialog, QPoint()), part->size())))
+                    << part->objectName().toStdString();
+            }
+        }
+        press(dialog, Qt::ALT | Qt::Key_A);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
     });
     set_up_printer();
 }

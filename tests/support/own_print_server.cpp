@@ -137,7 +137,7 @@ void OwnPrintServer::set_up() {
     // each document.
     run({"lpadmin", "-p", taking, "-E", "-v", "file:///dev/null", "-m", "raw"});
     run({"lpadmin", "-p", refusing, "-E", "-v", "file:///dev/null", "-m", "raw"});
-    run({"cupsreject", refusing});
+    run({"cupsreject", "-r", refusing_reason, refusing});
 }
 
 OwnPrintServer::~OwnPrintServer() {

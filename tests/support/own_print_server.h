@@ -9,11 +9,13 @@ namespace orv {
 
 /// A print server of the test's own, with its configuration, spool and socket in a temporary folder. While
 /// it lives, the print system's clients of this process and of the programs that it starts use it. It has
-/// two raw queues: one that takes every job, and one that refuses them.
+/// two raw queues: one that takes every job, and one that refuses them for a reason given.
 class OwnPrintServer {
 public:
     static constexpr char taking[] = "Buero";
     static constexpr char refusing[] = "Gesperrt";
+    /// Why the refusing queue refuses, as its owner has told the server.
+    static constexpr char refusing_reason[] = "Wartung";
 
     OwnPrintServer();
     ~OwnPrintServer();

@@ -215,7 +215,7 @@ TEST_F(WageDeductions, TheJournalAndThePageArePrinted) {
 TEST_F(WageDeductions, APrinterThatRefusesIsToldForEveryPrintAtOnce) {
     OwnPrintServer server;
     server.make_default(OwnPrintServer::refusing);
-    printer().setPrinterName(OwnPrintServer::refusing);
+    choose_printer_queue(OwnPrintServer::refusing);
     enter_pay();
 
     // The library prints its own block at each change, and is told of the spooler's answer without another.
@@ -232,7 +232,7 @@ TEST_F(WageDeductions, APrinterThatRefusesIsToldForEveryPrintAtOnce) {
     click(dialog, "SpeedButton5");
     click(dialog, "SpeedButton2");
     const QString refused =
-        "Kann den Druck auf Gesperrt nicht beginnen: Der Drucker nimmt keine Aufträge an.";
+        "Kann den Druck auf Gesperrt nicht beginnen: Der Drucker nimmt keine Aufträge an. Grund: Wartung";
     EXPECT_EQ(messages(), QStringList({refused, refused}));
     EXPECT_THAT(server.documents(), testing::IsEmpty());
     click(dialog, "RadioButton7");
