@@ -54,14 +54,21 @@ TEST_F(Library, ACalculationBeyondWhatThePairsCarryIsRefusedAndTakesNothingBack)
     EXPECT_EQ(person_results[taxpayer][S::Eink_gewerbebetrieb], 50000);
 }
 
-TEST_F(Library, MovingCostsCountOnceAndStayInTheTaxpayersTotal) {
-    PersonValues& values = person_values[taxpayer];
-    values[P::W_fachlit] = 300;
-    values[P::W_umzug] = 2500;
+// The library sums the further work expenses without the moving costs and adds those on their own.
+TEST_F(Library, MovingCostsCountOnceAndStayInEachPersonsTotal) {
+    person_values[taxpayer][P::Familienstand] = 2;
+    for (const std::size_t person : {taxpayer, wife}) {
+        PersonValues& values = person_values[person];
+        values[P::Berufsverbaende] = 50;
+        values[P::W_umzug] = 700;
+        values[P::Summe_weitere_wk] = 750;
+    }
     kurz_berechnen();
     kinder_berechnen();
-    EXPECT_EQ(values[P::Summe_weitere_wk], 2800);
-    EXPECT_EQ(values[P::Werbungskosten], 2800);
+    for (const std::size_t person : {taxpayer, wife}) {
+        EXPECT_EQ(person_values[person][P::Summe_weitere_wk], 750) << person;
+        EXPECT_EQ(person_values[person][P::Werbungskosten], 750) << person;
+    }
 }
 
 TEST_F(Library, ANewCaseReplacesEveryValueAndText) {
