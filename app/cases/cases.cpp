@@ -2,6 +2,7 @@
 
 #include "app/cases/file_dialogs.h"
 #include "app/store/case_file.h"
+#include "app/store/dependent_totals.h"
 #include "app/store/library.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -112,6 +113,7 @@ bool fall_einlesen(const QString& title, CaseYear which) {
 bool do_save(const QString& path) {
     if (!check_ueberschreiben(path))
         return false;
+    update_dependent_totals();
     replace_file(path, format_case_file(stored_case()));
     note_unchanged(QFileInfo(path).fileName(), path);
     return true;

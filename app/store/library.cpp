@@ -1,6 +1,7 @@
 #include "app/store/library.h"
 
 #include "app/store/case_store.h"
+#include "app/store/dependent_totals.h"
 #include "app/store/number_text.h"
 #include "orvcalc/orvcalc.h"
 #include "platform/code_page.h"
@@ -147,6 +148,7 @@ void str_to_c() {
 }
 
 void fall_to_int() {
+    update_dependent_totals();
     for (const std::size_t person : {taxpayer, wife})
         value_transfer[person].pack(umzug_vor_uebergabe(person_values[person]));
     for (const std::size_t person : {taxpayer, wife})

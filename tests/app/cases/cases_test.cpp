@@ -114,6 +114,19 @@ TEST_F(Cases, ACaseOfTheLongestNameIsSavedOverAgainAndAgain) {
     }
 }
 
+// § 9 Abs. 2 EStG: 220 days of 17 km by car at 1.04 DM a km with a disability of 70, at 0.70 DM without it.
+TEST_F(Cases, ASavedCaseHoldsTheCommutingTotalOfTheDisabilityNowEntered) {
+    PersonValues& values = person_values[taxpayer];
+    values[P::Arbeitstage_1] = 220;
+    values[P::Entf_kilometer_1] = 17;
+    values[P::Fahrt_zur_arbeit_1] = values[P::Summe_fahrt_zur_arbeit] = 3889.6;
+    const QString path = temp_path("fahrten.s96");
+    EXPECT_TRUE(do_save(path));
+    const QList<QByteArray> lines = read_file(path).split('\n');
+    EXPECT_EQ(lines.value(static_cast<qsizetype>(P::Fahrt_zur_arbeit_1)), "2618 0\r");
+    EXPECT_EQ(lines.value(static_cast<qsizetype>(P::Summe_fahrt_zur_arbeit)), "2618 0\r");
+}
+
 TEST_F(Cases, ACancelledOrRefusedSaveKeepsTheChanges) {
     will_answer(QMessageBox::Yes);
     will_handle({}, [](QWidget& dialog) {

@@ -3,6 +3,8 @@
 #include "platform/error.h"
 #include "tests/support/case_test.h"
 
+#include <QRegularExpression>
+
 namespace orv {
 
 using Library = CaseTest;
@@ -69,6 +71,28 @@ TEST_F(Library, MovingCostsCountOnceAndStayInEachPersonsTotal) {
         EXPECT_EQ(person_values[person][P::Summe_weitere_wk], 750) << person;
         EXPECT_EQ(person_values[person][P::Werbungskosten], 750) << person;
     }
+}
+
+// § 9 Abs. 2 EStG: 220 days of 17 km by car at 1.04 DM a km with a disability of 70, at 0.70 DM without it.
+TEST_F(Library, TheCommutingTotalFollowsTheDisabilityInEveryCalculation) {
+    PersonValues& values = person_values[taxpayer];
+    values[P::V_arbeitslohn] = 40000;
+    values[P::Arbeitstage_1] = 220;
+    values[P::Entf_kilometer_1] = 17;
+    values[P::Koerperbeh_prozent] = 70;
+    values[P::Fahrt_zur_arbeit_1] = values[P::Summe_fahrt_zur_arbeit] = 3889.6;
+
+    values[P::Koerperbeh_prozent] = 0;
+    steuer_berechnen();
+    EXPECT_EQ(report_lines().filter(QRegularExpression("^ - Werbungskosten/Pauschbetrag +2618 ")).size(), 1);
+    EXPECT_EQ(values[P::Summe_fahrt_zur_arbeit], 2618);
+    EXPECT_EQ(values[P::Fahrt_zur_arbeit_1], values[P::Summe_fahrt_zur_arbeit]);
+
+    values[P::Gehbeh] = 1;
+    values[P::Koerperbeh_prozent] = 50;
+    kurz_berechnen();
+    EXPECT_EQ(person_results[taxpayer][S::Werbungskosten_abzug], 3890) << "3889.60 rounded up";
+    EXPECT_EQ(values[P::Summe_fahrt_zur_arbeit], 3889.6);
 }
 
 TEST_F(Library, ANewCaseReplacesEveryValueAndText) {
