@@ -73,14 +73,14 @@ void sum_display_totals(Person& person) {
                    P::Ausl_steuer_par34c, P::Arbpl_schaffen);
 }
 
-void prepare_sums(Person& person, const std::string& building_date) {
+void prepare_sums(Person& person, const std::string& building_date, double children) {
     person[P::Zus_unterh_einnahmen] =
         person.sum(P::U_kig, P::U_krg, P::U_mug, P::U_lohner, P::U_spar, P::U_sters);
     sum_capital_receipts(person);
     sum_savings(person);
     sum_display_totals(person);
     person[P::Summe_aufw_anz_mon_b] = care_months_of_further_children(person);
-    eigenheimzulage(person, building_date);
+    eigenheimzulage(person, building_date, children);
     person[P::Summe_weitere_wk] = person.sum(P::Berufsverbaende, P::W_bewerb, P::W_arb_kl, P::W_kontogeb,
                                              P::W_fachlit, P::W_computer, P::W_fortb, P::Weitere_wk);
 }
@@ -140,9 +140,11 @@ void prepare_case(Household& household) {
         wife[P::Bundesland_bayern] != 0 ? kirchensteuer_prozent_bayern : kirchensteuer_prozent;
 
     prepare_home_objects(household);
-    prepare_sums(taxpayer, household[T::Awohnherstellungsdatum]);
+    // The wife's array counts the children with half an allowance.
+    const double children = taxpayer[P::Kinder] + wife[P::Kinder] / 2;
+    prepare_sums(taxpayer, household[T::Awohnherstellungsdatum], children);
     if (household.is_married())
-        prepare_sums(wife, household[T::Bwohnherstellungsdatum]);
+        prepare_sums(wife, household[T::Bwohnherstellungsdatum], children);
 }
 
 void build_display_name(Household& household) {

@@ -336,7 +336,7 @@ TEST(Report, AddsEachNoteWhereItApplies) {
          {"zuschag 2000.00 DM\nSolidaritaetzuschag gemildert um 16.40 DM\n"}},
         {interest_before_moving_in, {"***Immobilie NICHT in diesem Jahr gekauft"}},
         {interest_before_moving_in +
-             SlotValues{{P::Anschpreis, 100000}, {P::Kinderzulagek, 1}, {P::Vorkosten, 3500}},
+             SlotValues{{P::Anschpreis, 100000}, {P::Kinderzulagek, 1}, {P::Kinder, 1}, {P::Vorkosten, 3500}},
          {"-Vorkosten bei Eigenheimzulage 3500 0\n", "Eigenheimzulage: 2500.00 DM Kinderzulage:1500.00 DM\n",
           "***Sonderausgaben und Eigenheimzulage geht NICHT"},
          {{T::Awohnherstellungsdatum, "01.02.96"}}},
