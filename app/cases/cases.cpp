@@ -67,7 +67,6 @@ struct OpenCase {
     SlotArray<J, double> joint = joint_values;
     SlotArray<W, double> zusatz = zusatz_values;
     SlotArray<T, QString> texts = case_texts;
-    int ausbildungsfreibetraege = kinder_mit_ausbildungsfreibetrag;
     QString name = fall_name;
     QString path = fall_pfad;
     bool changed = fall_geaendert;
@@ -78,7 +77,6 @@ struct OpenCase {
         joint_values = joint;
         zusatz_values = zusatz;
         case_texts = texts;
-        kinder_mit_ausbildungsfreibetrag = ausbildungsfreibetraege;
         fall_name = name;
         fall_pfad = path;
         fall_geaendert = changed;

@@ -197,7 +197,6 @@ void fall_init() {
     person_values = {};
     person_results = {};
     joint_values = {};
-    kinder_mit_ausbildungsfreibetrag = 0;
     call_with_case(YINIT);
     int_to_fall();
     for (std::size_t index = 0; index < slot_count<T>; ++index) {

@@ -181,7 +181,6 @@ TEST_F(Cases, AFileThatCannotBeUsedChangesNothing) {
 }
 
 TEST_F(Cases, AShortFileIsUsedAndTakesNothingFromTheCaseBefore) {
-    kinder_mit_ausbildungsfreibetrag = 2;
     person_results[wife][S::Eink_gewerbebetrieb] = 425;
     const QString path = file("kurz.s96", QByteArray("1 2\r\n").repeated(20));
     will_choose_file(path);
@@ -191,7 +190,6 @@ TEST_F(Cases, AShortFileIsUsedAndTakesNothingFromTheCaseBefore) {
     std::fill_n(new_case.values[wife].cells.begin(), 20, 2);
     EXPECT_EQ(case_in_store(), new_case);
     EXPECT_EQ(person_results[wife][S::Eink_gewerbebetrieb], 0);
-    EXPECT_EQ(kinder_mit_ausbildungsfreibetrag, 0);
     EXPECT_EQ(fall_name, "kurz.s96");
     EXPECT_THAT(messages(), ElementsAre("Datei " + path + " fehlerhaft! 20"));
 }

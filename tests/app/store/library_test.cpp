@@ -98,13 +98,11 @@ TEST_F(Library, TheCommutingTotalFollowsTheDisabilityInEveryCalculation) {
 TEST_F(Library, ANewCaseReplacesEveryValueAndText) {
     person_values[wife][P::Krankheit] = 0.0004;
     case_texts[T::User_name] = "Müller";
-    kinder_mit_ausbildungsfreibetrag = 2;
     fall_init();
     EXPECT_EQ(person_values[wife][P::Krankheit], 0);
     EXPECT_EQ(person_values[taxpayer][P::Kirchensteuer_prozent], 9);
     EXPECT_EQ(case_texts[T::User_name], "");
     EXPECT_EQ(case_texts[T::Alter_em], "21.12.72");
-    EXPECT_EQ(kinder_mit_ausbildungsfreibetrag, 0);
 }
 
 TEST_F(Library, TheReportShowsUmlautsOfNamesAndOfItsOwnText) {
