@@ -4,6 +4,7 @@
 #include "orvcalc/value_pair.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orv {
 namespace {
@@ -17,11 +18,21 @@ constexpr double percentage_raised_if_walking_impaired = 50;
 /// The raised rates are paid per km driven, there and back.
 constexpr double ways_per_day = 2;
 
+/// Whether every figure lies within what a field takes and a case file keeps.
+bool within_bound(const PersonValues& values) {
+    return std::ranges::all_of(
+               routes, [&](const Route& route) { return std::abs(values[route.cost]) <= largest_amount; }) &&
+           std::abs(values[P::Summe_fahrt_zur_arbeit]) <= largest_amount;
+}
+
 // The rate follows the disability on the first page of the case, which may change after the commuting
-// dialog stored its total. A total that shows as before keeps the form in which it was stored.
+// dialog stored its total. A total that shows as before keeps the form in which it was stored. Figures
+// beyond the bound, which the dialog's OK would refuse, are not stored, or the case could not be read back.
 void update_commuting(PersonValues& values) {
     PersonValues worked_out = values;
     calc_sum_fahrten(worked_out);
+    if (!within_bound(worked_out))
+        return;
     for (const Route& route : routes)
         values[route.cost] = worked_out[route.cost];
     const QString total = real_to_text(worked_out[P::Summe_fahrt_zur_arbeit]);

@@ -93,6 +93,14 @@ TEST_F(Library, TheCommutingTotalFollowsTheDisabilityInEveryCalculation) {
     kurz_berechnen();
     EXPECT_EQ(person_results[taxpayer][S::Werbungskosten_abzug], 3890) << "3889.60 rounded up";
     EXPECT_EQ(values[P::Summe_fahrt_zur_arbeit], 3889.6);
+
+    // 220 days of 12000 km come to 1848000 DM at 0.70 DM, but to 2745600 DM, beyond the bound, at 1.04 DM.
+    values[P::Entf_kilometer_1] = 12000;
+    values[P::Koerperbeh_prozent] = 0;
+    kurz_berechnen();
+    values[P::Koerperbeh_prozent] = 70;
+    kurz_berechnen();
+    EXPECT_EQ(values[P::Summe_fahrt_zur_arbeit], 1848000) << "no total that no file could keep";
 }
 
 TEST_F(Library, ANewCaseReplacesEveryValueAndText) {
