@@ -2,6 +2,7 @@
 
 #include "app/cases/file_dialogs.h"
 #include "app/store/case_file.h"
+#include "app/store/dependent_totals.h"
 #include "app/store/library.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -66,7 +67,6 @@ struct OpenCase {
     SlotArray<J, double> joint = joint_values;
     SlotArray<W, double> zusatz = zusatz_values;
     SlotArray<T, QString> texts = case_texts;
-    int ausbildungsfreibetraege = kinder_mit_ausbildungsfreibetrag;
     QString name = fall_name;
     QString path = fall_pfad;
     bool changed = fall_geaendert;
@@ -77,7 +77,6 @@ struct OpenCase {
         joint_values = joint;
         zusatz_values = zusatz;
         case_texts = texts;
-        kinder_mit_ausbildungsfreibetrag = ausbildungsfreibetraege;
         fall_name = name;
         fall_pfad = path;
         fall_geaendert = changed;
@@ -112,6 +111,7 @@ bool fall_einlesen(const QString& title, CaseYear which) {
 bool do_save(const QString& path) {
     if (!check_ueberschreiben(path))
         return false;
+    update_dependent_totals();
     replace_file(path, format_case_file(stored_case()));
     note_unchanged(QFileInfo(path).fileName(), path);
     return true;

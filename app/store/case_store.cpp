@@ -29,7 +29,6 @@ void init_case_store() {
     config_values = {};
     case_texts.cells.fill(" ");
     current_person = taxpayer;
-    kinder_mit_ausbildungsfreibetrag = 0;
     if (read_config_file())
         setup_calc_dll();
 }

@@ -29,9 +29,6 @@ inline SlotArray<C, double> config_values;
 /// The person whom the person dialogs edit; the wife only while one of her dialogs is open.
 inline std::size_t current_person = taxpayer;
 
-/// For how many children the education-allowance dialog found an allowance in this case.
-inline int kinder_mit_ausbildungsfreibetrag = 0;
-
 /// Where the data files lie, without a trailing "/".
 inline QString programm_verzeichnis;
 

@@ -1,6 +1,7 @@
 #include "app/store/library.h"
 
 #include "app/store/case_store.h"
+#include "app/store/dependent_totals.h"
 #include "app/store/number_text.h"
 #include "orvcalc/orvcalc.h"
 #include "platform/code_page.h"
@@ -119,7 +120,7 @@ template <typename Export> void call_with_work_area(Export function) {
     zusatz_transfer.unpack(zusatz_values);
 }
 
-// The taxpayer's further work expenses include his moving costs in the store, but not in the library.
+// A person's further work expenses include the moving costs in the store, but not in the library.
 PersonValues umzug_vor_uebergabe(PersonValues values) {
     values[P::Summe_weitere_wk] -= values[P::W_umzug];
     return values;
@@ -147,8 +148,9 @@ void str_to_c() {
 }
 
 void fall_to_int() {
-    value_transfer[taxpayer].pack(umzug_vor_uebergabe(person_values[taxpayer]));
-    value_transfer[wife].pack(person_values[wife]);
+    update_dependent_totals();
+    for (const std::size_t person : {taxpayer, wife})
+        value_transfer[person].pack(umzug_vor_uebergabe(person_values[person]));
     for (const std::size_t person : {taxpayer, wife})
         result_transfer[person].pack(person_results[person]);
     joint_transfer.pack(joint_values);
@@ -195,7 +197,6 @@ void fall_init() {
     person_values = {};
     person_results = {};
     joint_values = {};
-    kinder_mit_ausbildungsfreibetrag = 0;
     call_with_case(YINIT);
     int_to_fall();
     for (std::size_t index = 0; index < slot_count<T>; ++index) {
@@ -232,12 +233,12 @@ QStringList report_lines() {
 }
 
 void int_to_fall() {
-    PersonValues handed_over = umzug_vor_uebergabe(person_values[taxpayer]);
-    value_transfer[taxpayer].unpack(handed_over);
-    person_values[taxpayer] = umzug_nach_uebergabe(handed_over);
-    value_transfer[wife].unpack(person_values[wife]);
-    for (const std::size_t person : {taxpayer, wife})
+    for (const std::size_t person : {taxpayer, wife}) {
+        PersonValues handed_over = umzug_vor_uebergabe(person_values[person]);
+        value_transfer[person].unpack(handed_over);
+        person_values[person] = umzug_nach_uebergabe(handed_over);
         result_transfer[person].unpack(person_results[person]);
+    }
     joint_transfer.unpack(joint_values);
     zusatz_transfer.unpack(zusatz_values);
 }

@@ -99,13 +99,14 @@ double oekozulage(const Person& owner) {
     return solar + low_energy;
 }
 
-// § 9 Abs. 5 and 6 EigZulG: 1500 DM a child, but all allowances together stay within 7 % of the price.
-void grant_allowances(Person& owner) {
+// § 9 Abs. 5 and 6 EigZulG: 1500 DM for each child of the case in the home, but all allowances together stay
+// within 7 % of the price.
+void grant_allowances(Person& owner, double children) {
     constexpr double kinderzulage = 1500;
     constexpr double max_share_of_price = 0.07;
     const double limit = owner[P::Anschpreis] * max_share_of_price;
     owner[P::Ezulage] = foerdergrundbetrag(owner) + oekozulage(owner);
-    owner[P::Kizulage] = owner[P::Kinderzulagek] * kinderzulage;
+    owner[P::Kizulage] = at_most(owner[P::Kinderzulagek], children) * kinderzulage;
     if (limit < owner.sum(P::Ezulage, P::Kizulage)) {
         owner[P::Kizulage] = at_least(limit - owner[P::Ezulage], 0);
         owner[P::Ezulage] = at_most(owner[P::Ezulage], limit);
@@ -137,14 +138,14 @@ double baukindergeld_children(const Household& household, const Person& owner) {
     return at_least(first_child_counts ? children : children - 1, 0);
 }
 
-void eigenheimzulage(Person& owner, std::string_view building_date) {
+void eigenheimzulage(Person& owner, std::string_view building_date, double children) {
     owner[P::Ezulage] = 0;
     owner[P::Kizulage] = 0;
     const auto built = parse_date(building_date);
     if (!built || *built < eigenheimzulage_start)
         return;
     if (owner[P::Anschpreis] > 0)
-        grant_allowances(owner);
+        grant_allowances(owner, children);
     owner[S::Vorkosten_abzug] = at_most(owner[P::Vorkosten], max_vorkosten);
 }
 

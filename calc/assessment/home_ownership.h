@@ -12,7 +12,8 @@ void prepare_home_objects(Household& household);
 /// The children who count for the building child allowance of the owner's home.
 double baukindergeld_children(const Household& household, const Person& owner);
 
-/// The home-ownership allowance with its child allowance, and the costs before moving in.
-void eigenheimzulage(Person& owner, std::string_view building_date);
+/// The home-ownership allowance with its child allowance for at most `children`, and the costs before moving
+/// in.
+void eigenheimzulage(Person& owner, std::string_view building_date, double children);
 
 } // namespace orv::calc

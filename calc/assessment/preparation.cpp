@@ -73,23 +73,62 @@ void sum_display_totals(Person& person) {
                    P::Ausl_steuer_par34c, P::Arbpl_schaffen);
 }
 
-void prepare_sums(Person& person, const std::string& building_date) {
+void prepare_sums(Person& person, const std::string& building_date, double children) {
     person[P::Zus_unterh_einnahmen] =
         person.sum(P::U_kig, P::U_krg, P::U_mug, P::U_lohner, P::U_spar, P::U_sters);
     sum_capital_receipts(person);
     sum_savings(person);
     sum_display_totals(person);
     person[P::Summe_aufw_anz_mon_b] = care_months_of_further_children(person);
-    eigenheimzulage(person, building_date);
+    eigenheimzulage(person, building_date, children);
     person[P::Summe_weitere_wk] = person.sum(P::Berufsverbaende, P::W_bewerb, P::W_arb_kl, P::W_kontogeb,
                                              P::W_fachlit, P::W_computer, P::W_fortb, P::Weitere_wk);
 }
 
+/// What the wife's array holds for the whole household, for a single person too: the marital status and her
+/// age flag, which the run derives, the children with half an allowance, the state, children 3 and 4, the
+/// second and fourth helpless person cared for, and the further persons of the support and the education
+/// allowances.
+constexpr P household_slots[] = {
+    P::Familienstand,  P::Alter,          P::Religion,
+    P::Kinder,         P::Kirche_monate,  P::Bundesland_bayern,
+    P::Korpbeh_1kind,  P::Korpbeh_2kind,  P::Kind1_gehbeh,
+    P::Kind2_gehbeh,   P::Hilflos_pflege, P::Hilflos_2pflege,
+    P::U_ehepaar,      P::U_kein_opfergr, P::U2_land,
+    P::U_aufw,         P::U_dritter,      P::Uu_eink,
+    P::U_monate,       P::U2_ehepaar,     P::U2_kein_opfergr,
+    P::U22_land,       P::U2_aufw,        P::U2_dritter,
+    P::Uu2_eink,       P::U2_monate,      P::U2_ueber18,
+    P::U2_auswaer,     P::U2x_land,       P::U2_halber_ausb,
+    P::U2_eink,        P::U2_bafoeg,      P::U2_adauer_mon,
+    P::U3_ueber18,     P::U3_auswaer,     P::U3_land,
+    P::U3_halber_ausb, P::U3_eink,        P::U3_bafoeg,
+    P::U3_adauer_mon,
+};
+
+// § 26 EStG: only spouses are assessed together, so a single person's return takes none of the wife's own
+// entries: no income, work expense, insurance, deduction or payment.
+void set_aside_wifes_entries(Person& wife) {
+    SlotArray<P, Single> household_data{};
+    for (const P slot : household_slots)
+        household_data[slot] = wife[slot];
+    wife.values = household_data;
+}
+
 } // namespace
+
+SlotArray<P, Single> wife_as_handed_back(const Person& wife, const SlotArray<P, Single>& entries) {
+    SlotArray<P, Single> handed_back = entries;
+    for (const P slot : household_slots)
+        handed_back[slot] = wife[slot];
+    return handed_back;
+}
 
 void prepare_case(Household& household) {
     Person& taxpayer = household.taxpayer;
     Person& wife = household.wife;
+    if (household.is_single())
+        set_aside_wifes_entries(wife);
     prepare_age(household, taxpayer, T::Alter_em, T::Salter_em);
     prepare_age(household, wife, T::Alter_ef, T::Salter_ef);
     name_religion(taxpayer, household[T::Religion_em]);
@@ -101,9 +140,11 @@ void prepare_case(Household& household) {
         wife[P::Bundesland_bayern] != 0 ? kirchensteuer_prozent_bayern : kirchensteuer_prozent;
 
     prepare_home_objects(household);
-    prepare_sums(taxpayer, household[T::Awohnherstellungsdatum]);
+    // The wife's array counts the children with half an allowance.
+    const double children = taxpayer[P::Kinder] + wife[P::Kinder] / 2;
+    prepare_sums(taxpayer, household[T::Awohnherstellungsdatum], children);
     if (household.is_married())
-        prepare_sums(wife, household[T::Bwohnherstellungsdatum]);
+        prepare_sums(wife, household[T::Bwohnherstellungsdatum], children);
 }
 
 void build_display_name(Household& household) {

@@ -153,13 +153,18 @@ Insured calculator_person(const WorkArea& work_area, int person) {
             .over_64 = input(W::Vors_ueber_64_stpfl) == 1};
 }
 
+/// Only a married couple's wife counts: a single or widowed person's inputs in her column stay out.
+bool calculator_counts_wife(const WorkArea& work_area) {
+    return work_area[W::Vors_familienstand] == familienstand::married;
+}
+
 VorsorgeCase calculator_case(const WorkArea& work_area, const Config& config) {
     constexpr double widowed_code = 3;
     const double status = work_area[W::Vors_familienstand];
     const bool tax_year = work_area[W::Vors_jahr] == config[C::Steuerjahr] - year_code_origin;
     return {.year = tax_year ? Year::tax_year : Year::following_year,
             .taxpayer = calculator_person(work_area, 0),
-            .wife = calculator_person(work_area, 1),
+            .wife = calculator_counts_wife(work_area) ? calculator_person(work_area, 1) : Insured{},
             .premiums = work_area[W::Vors_versicherungen],
             .assessed_persons = status == widowed_code ? familienstand::single : status,
             .widowed = status == widowed_code};
@@ -189,8 +194,8 @@ void vorsorge_run(WorkArea& work_area, const Config& config) {
     work_area[W::Vors_pauschbetrag] = workings[J::Vorsorgepauschale];
 
     const double allowed = at_least(workings[J::Vorsorge_hoechstbetrag], workings[J::Vorsorgepauschale]);
-    const double paid =
-        work_area.sum(W::Vors_versicherungen, W::Vors_an_anteil_stpfl, W::Vors_an_anteil_ehefrau);
+    const double paid = work_area.sum(W::Vors_versicherungen, W::Vors_an_anteil_stpfl) +
+                        (calculator_counts_wife(work_area) ? work_area[W::Vors_an_anteil_ehefrau] : 0.0);
     work_area[W::Vors_abziehbar_jahr] = at_least(allowed - paid, 0);
     work_area[W::Vors_abziehbar_monat] = work_area[W::Vors_abziehbar_jahr] / months_per_year;
 }

@@ -1,5 +1,6 @@
 #include "calc/assessment/calc_run.h"
 #include "calc/assessment/children.h"
+#include "calc/assessment/preparation.h"
 #include "calc/assessment/provident_expenses.h"
 #include "calc/boundary/exchange.h"
 #include "calc/message_box.h"
@@ -53,8 +54,13 @@ std::int16_t YKINDER(ORVCALC_CASE_PARAMETERS) {
 void YSTEUERBER(ORVCALC_CASE_PARAMETERS, std::int16_t* line_limit, std::int16_t listing_flag,
                 std::int16_t compute_only) {
     arrays_from_caller(CALLER_ARRAYS(texts), household);
+    const SlotArray<P, Single> wifes_entries = household.wife.values;
     calc_run(household);
     arrays_to_caller(household, CALLER_ARRAYS(nullptr));
+    // A single person's case keeps the wife's entries that it did not count, so that marrying brings them
+    // back.
+    if (household.is_single())
+        values_to_caller(wife_as_handed_back(household.wife, wifes_entries), {p2_whole, p2_fraction});
     if (compute_only == 1)
         return;
     ReportWriter writer;

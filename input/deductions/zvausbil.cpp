@@ -46,30 +46,37 @@ constexpr std::array<Child, 5> children_in_education{{
     {"5. Kind", wife, third_slots, W::Ausbildung_kind5, "Ausland(2/3) OstEur.,Türkei,..."},
 }};
 
+/// The allowance that the child's stored entries give.
+double allowance_of(const Child& child) {
+    const PersonValues& values = person_values[child.array];
+    return ausb_freibetrag({.away_from_home = values[child.slots.placement] == away,
+                            .residence = values[child.slots.residence],
+                            .months_over_18 = values[child.slots.months_over_18],
+                            .own_income = values[child.slots.own_income],
+                            .bafoeg = values[child.slots.bafoeg],
+                            .halved = values[child.slots.halved] == 1});
+}
+
 void calc_child(const Child& child) {
-    PersonValues& values = person_values[child.array];
-    values[child.slots.months] = months_per_year;
-    zusatz_values[child.allowance] = ausb_freibetrag({.away_from_home = values[child.slots.placement] == away,
-                                                      .residence = values[child.slots.residence],
-                                                      .months_over_18 = values[child.slots.months_over_18],
-                                                      .own_income = values[child.slots.own_income],
-                                                      .bafoeg = values[child.slots.bafoeg],
-                                                      .halved = values[child.slots.halved] == 1});
+    person_values[child.array][child.slots.months] = months_per_year;
+    zusatz_values[child.allowance] = allowance_of(child);
 }
 
 void calc_sum_ausb() {
     double allowances = 0;
-    kinder_mit_ausbildungsfreibetrag = 0;
-    for (const Child& child : children_in_education) {
+    for (const Child& child : children_in_education)
         allowances += zusatz_values[child.allowance];
-        if (zusatz_values[child.allowance] > 0)
-            ++kinder_mit_ausbildungsfreibetrag;
-    }
     zusatz_values[W::Ausbildung_summe] = allowances;
     person_values[taxpayer][P::F_ausbildungsfreibetraege] = allowances;
 }
 
 } // namespace
+
+// Counted from the stored entries, so that a case read from its file or put back by Abbruch is counted too.
+int kinder_mit_ausbildungsfreibetrag() {
+    return static_cast<int>(std::ranges::count_if(
+        children_in_education, [](const Child& child) { return allowance_of(child) > 0; }));
+}
 
 double ausb_freibetrag(const Education& child) {
     const double under_18 = child.away_from_home ? monthly_away_under_18 : 0;
@@ -124,16 +131,6 @@ void TForm14::DoRecalc() {
     put_all();
     std::ranges::for_each(children_in_education, calc_child);
     calc_sum_ausb();
-}
-
-void TForm14::opened() {
-    saved_child_count_ = kinder_mit_ausbildungsfreibetrag;
-    WriteThroughDialog::opened();
-}
-
-bool TForm14::discard() {
-    kinder_mit_ausbildungsfreibetrag = saved_child_count_;
-    return WriteThroughDialog::discard();
 }
 
 } // namespace orv

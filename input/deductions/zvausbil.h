@@ -14,6 +14,9 @@ struct Education {
     bool halved = false;
 };
 
+/// For how many children of the case the entries give an allowance.
+int kinder_mit_ausbildungsfreibetrag();
+
 /// § 33a Abs. 2 EStG: the monthly amounts, less the child's grants and most of its own income.
 double ausb_freibetrag(const Education& child);
 
@@ -25,10 +28,6 @@ public:
 private:
     void child_page(int index);
     void DoRecalc();
-    void opened() override;
-    bool discard() override;
-
-    int saved_child_count_ = 0;
 };
 
 } // namespace orv

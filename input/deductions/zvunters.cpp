@@ -61,10 +61,11 @@ void calc_sum_unterh() {
     person_values[taxpayer][P::Betr_kein_opfergr] = for_spouse_or_child;
 }
 
-/// The limit depends on the net income, so it takes a calculation of the whole case.
+/// The limit depends on the net income, so it takes a calculation of the whole case. What a spouse or child
+/// gets is not limited, so the deduction is not the smaller of the limit and the support.
 double get_opfer() {
     kurz_berechnen();
-    return std::min(person_results[taxpayer][S::Opfergrenze], zusatz_values[W::Unterhalt_summe]);
+    return person_results[taxpayer][S::Unterhalt_abziehbar];
 }
 
 } // namespace

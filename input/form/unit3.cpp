@@ -2,6 +2,7 @@
 
 #include "app/fields/field_checks.h"
 #include "app/store/library.h"
+#include "input/deductions/zvausbil.h"
 #include "platform/messages.h"
 
 #include <QScopedValueRollback>
@@ -321,7 +322,7 @@ bool TForm3::check_birth_date(Field& birth_date) {
 bool TForm3::check_grund() {
     if (child_count() == 0 && working(stpfl[P::Steuerklasse]) == steuerklasse_2)
         return refuse("Bei Steuerklasse 2 mindestens 1 Kind!");
-    if (child_count() < kinder_mit_ausbildungsfreibetrag)
+    if (child_count() < kinder_mit_ausbildungsfreibetrag())
         return refuse("Ausbildungsfreibetrag nur für Kinder mit Kinderfreibetrag!");
     if (working(stpfl[P::Witwensplitting]) == 1 && working(stpfl[P::Familienstand]) == verheiratet)
         return refuse("Witwensplitting nur für ledige!");

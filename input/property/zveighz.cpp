@@ -27,18 +27,21 @@ double basic_allowance(const PersonValues& values, bool new_building) {
     return for_the_home + solar_bonus + low_energy_bonus;
 }
 
-/// The wife's array counts the children with half an allowance.
+} // namespace
+
+// The wife's array counts the children with half an allowance.
 double children_of_the_case() {
     return person_values[taxpayer][P::Kinder] + person_values[wife][P::Kinder] / 2;
 }
 
-} // namespace
-
-Eigenheimzulage calc_eigenheimzulage(const PersonValues& values, const HomePurchase& purchase) {
+// § 9 Abs. 5 EigZulG: for each child of the case that lives in the home. Children entered here and since
+// gone from the case count no more.
+Eigenheimzulage calc_eigenheimzulage(const PersonValues& values, const HomePurchase& purchase,
+                                     double children) {
     if (purchase.eigenheim_altrecht())
         return {};
     const double basic = basic_allowance(values, purchase.within_two_years);
-    const double for_children = values[P::Kinderzulagek] * per_child;
+    const double for_children = std::min(values[P::Kinderzulagek], children) * per_child;
     const double limit = values[P::Anschpreis] * overall_percent / 100;
     if (basic + for_children <= limit)
         return {basic, for_children};

@@ -10,8 +10,13 @@ struct Eigenheimzulage {
     double for_children = 0;
 };
 
-/// § 9 EigZulG: the yearly allowance. What exceeds its share of the cost comes off the children's part first.
-Eigenheimzulage calc_eigenheimzulage(const PersonValues& values, const HomePurchase& purchase);
+/// The children of the case, those with half an allowance counted as half.
+double children_of_the_case();
+
+/// § 9 EigZulG: the yearly allowance. The children in the household count up to the children of the case.
+/// What exceeds its share of the cost comes off the children's part first.
+Eigenheimzulage calc_eigenheimzulage(const PersonValues& values, const HomePurchase& purchase,
+                                     double children = children_of_the_case());
 
 /// The home-ownership allowance of one person.
 class TBtnBottomDlg13 : public InputDialog {

@@ -78,10 +78,10 @@ RentalSums calc_verm(const PersonValues& values, std::size_t property) {
     return {flat_rate, values[rental.rent.slot] - write_offs_and_interest - expenses};
 }
 
-double calc_ezulage(const PersonValues& values, const HomePurchase& purchase) {
+double calc_ezulage(const PersonValues& values, const HomePurchase& purchase, double children) {
     if (purchase.eigenheim_altrecht())
         return 0;
-    const Eigenheimzulage allowance = calc_eigenheimzulage(values, purchase);
+    const Eigenheimzulage allowance = calc_eigenheimzulage(values, purchase, children);
     return allowance.basic + allowance.for_children + std::min(values[P::Vorkosten], max_vorkosten);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/fields/dialog.h"
 #include "input/property/home_purchase.h"
+#include "input/property/zveighz.h"
 
 namespace orv {
 
@@ -16,7 +17,8 @@ struct RentalSums {
 RentalSums calc_verm(const PersonValues& values, std::size_t property);
 
 /// The allowance and the Vorkosten as one figure for display.
-double calc_ezulage(const PersonValues& values, const HomePurchase& purchase);
+double calc_ezulage(const PersonValues& values, const HomePurchase& purchase,
+                    double children = children_of_the_case());
 
 /// The self-used home and the two rented properties of one person.
 class TForm19 : public InputDialog {

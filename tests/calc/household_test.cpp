@@ -36,6 +36,43 @@ TEST(WholeHousehold, SingleEmployee) {
                           });
 }
 
+// Her own entries count only in a married case; her array's household slots count in every case.
+TEST(WholeHousehold, ASinglePersonsCaseTakesNoneOfTheWifesOwnEntries) {
+    Caller caller({{P::V_arbeitslohn, 10000},
+                   {Wife{P::V_arbeitslohn}, 40000},
+                   {Wife{P::An_sozialvers}, 8000},
+                   {Wife{P::Krankenversicherung}, 2000},
+                   {Wife{P::Gewerbe_gewinn}, 5000},
+                   {Wife{P::Sparguthaben}, 10000},
+                   {Wife{P::Lohnsteuer}, 5000},
+                   {Wife{P::Koerperbeh_prozent}, 100},
+                   {Wife{P::Kinder}, 1},
+                   {Wife{P::Korpbeh_1kind}, 50}});
+    caller.compute();
+    expect_values(caller, {
+                              {S::Gesamtbetrag_einkuenfte, 8000}, // 10000 - 2000
+                              {Wife{S::Eink_nichtselbst_taet}, 0},
+                              {Wife{S::Eink_gewerbebetrieb}, 0},
+                              {J::Versicherungsbeitraege, 0},
+                              {S::Gezahlte_lohnsteuer, 0},
+                              {S::Pauschbetrag_behinderung, 1110}, // the third child's 50 %
+                              {S::Halbe_kinderfreibetraege, 1},
+                              {Wife{P::V_arbeitslohn}, 40000},
+                              {Wife{P::Krankenversicherung}, 2000},
+                          });
+
+    caller.set({{P::Familienstand, 2}});
+    caller.compute();
+    expect_values(caller, {
+                              {Wife{S::Eink_nichtselbst_taet}, 38000},
+                              // her capital less the couple's 200 and both savers' allowances
+                              {S::Gesamtbetrag_einkuenfte, 8000 + 38000 + 5000},
+                              {J::Versicherungsbeitraege, 10000},
+                              {S::Gezahlte_lohnsteuer, 5000},
+                              {S::Pauschbetrag_behinderung, 1110 + 2760},
+                          });
+}
+
 TEST(WholeHousehold, FamilyWithTheirOwnHome) {
     Caller caller(family_case());
     caller.compute();

@@ -92,9 +92,9 @@ TEST(Incomes, RentPensionsAndOthers) {
 
 TEST(Incomes, Total) {
     check({
-        {"an unmarried case counts her trade but not her other income",
+        {"an unmarried case counts none of her income, and keeps it",
          {{Wife{P::Gewerbe_gewinn}, 5000}, {Wife{P::E_wied_bezuege_einnahmen}, 700}},
-         {{S::Gesamtbetrag_einkuenfte, 5000}}},
+         {{S::Gesamtbetrag_einkuenfte, 0}, {Wife{P::Gewerbe_gewinn}, 5000}}},
         {"foreign tax deducted",
          married + SlotValues{{P::Wahl_par34c, 2},
                               {P::Ausl_eink_kein_d_a_steuer, 900},

@@ -112,8 +112,11 @@ TEST(HomeOwnership, InterestAndIncomeLimit) {
 }
 
 TEST(HomeOwnership, Eigenheimzulage) {
-    const SlotValues new_home{
-        {P::Anschpreis, 100000}, {P::Innerh_2_jahre, 1}, {P::Kinderzulagek, 2}, {P::Vorkosten, 30000}};
+    const SlotValues new_home{{P::Anschpreis, 100000},
+                              {P::Innerh_2_jahre, 1},
+                              {P::Kinderzulagek, 2},
+                              {P::Kinder, 2},
+                              {P::Vorkosten, 30000}};
     check_home("25.10.95", new_home, {{P::Ezulage, 0}, {S::Vorkosten_abzug, 0}});
     // § 10i Abs. 1 EStG: the flat 3500 DM and up to 22500 DM of repairs.
     check_home("26.10.95", new_home, {{P::Ezulage, 5000}, {P::Kizulage, 2000}, {S::Vorkosten_abzug, 26000}});
@@ -122,6 +125,20 @@ TEST(HomeOwnership, Eigenheimzulage) {
                {{P::Ezulage, 3100}});
     check_home("01.02.96", new_home + SlotValues{{P::Anschpreis, 10000}, {P::Issolp, 40000}},
                {{P::Ezulage, 700}, {P::Kizulage, 0}});
+}
+
+// § 9 Abs. 5 EigZulG: 1500 DM for each child of the case that lives in the home; a child with half an
+// allowance counts half, as in the dialog.
+TEST(HomeOwnership, TheKinderzulageIsForNoMoreChildrenThanTheCaseHas) {
+    const SlotValues two_claimed{{P::Anschpreis, 300000}, {P::Innerh_2_jahre, 1}, {P::Kinderzulagek, 2}};
+    const std::pair<SlotValues, double> cases[] = {
+        {{{P::Kinder, 2}}, 3000},
+        {{}, 0},
+        {{{P::Kinder, 1}}, 1500},
+        {{{P::Kinder, 1}, {Wife{P::Kinder}, 1}}, 2250},
+    };
+    for (const auto& [children, kinderzulage] : cases)
+        check_home("01.03.96", two_claimed + children, {{P::Ezulage, 5000}, {P::Kizulage, kinderzulage}});
 }
 
 } // namespace

@@ -114,6 +114,19 @@ TEST_F(Cases, ACaseOfTheLongestNameIsSavedOverAgainAndAgain) {
     }
 }
 
+// § 9 Abs. 2 EStG: 220 days of 17 km by car at 1.04 DM a km with a disability of 70, at 0.70 DM without it.
+TEST_F(Cases, ASavedCaseHoldsTheCommutingTotalOfTheDisabilityNowEntered) {
+    PersonValues& values = person_values[taxpayer];
+    values[P::Arbeitstage_1] = 220;
+    values[P::Entf_kilometer_1] = 17;
+    values[P::Fahrt_zur_arbeit_1] = values[P::Summe_fahrt_zur_arbeit] = 3889.6;
+    const QString path = temp_path("fahrten.s96");
+    EXPECT_TRUE(do_save(path));
+    const QList<QByteArray> lines = read_file(path).split('\n');
+    EXPECT_EQ(lines.value(static_cast<qsizetype>(P::Fahrt_zur_arbeit_1)), "2618 0\r");
+    EXPECT_EQ(lines.value(static_cast<qsizetype>(P::Summe_fahrt_zur_arbeit)), "2618 0\r");
+}
+
 TEST_F(Cases, ACancelledOrRefusedSaveKeepsTheChanges) {
     will_answer(QMessageBox::Yes);
     will_handle({}, [](QWidget& dialog) {
@@ -168,7 +181,6 @@ TEST_F(Cases, AFileThatCannotBeUsedChangesNothing) {
 }
 
 TEST_F(Cases, AShortFileIsUsedAndTakesNothingFromTheCaseBefore) {
-    kinder_mit_ausbildungsfreibetrag = 2;
     person_results[wife][S::Eink_gewerbebetrieb] = 425;
     const QString path = file("kurz.s96", QByteArray("1 2\r\n").repeated(20));
     will_choose_file(path);
@@ -178,7 +190,6 @@ TEST_F(Cases, AShortFileIsUsedAndTakesNothingFromTheCaseBefore) {
     std::fill_n(new_case.values[wife].cells.begin(), 20, 2);
     EXPECT_EQ(case_in_store(), new_case);
     EXPECT_EQ(person_results[wife][S::Eink_gewerbebetrieb], 0);
-    EXPECT_EQ(kinder_mit_ausbildungsfreibetrag, 0);
     EXPECT_EQ(fall_name, "kurz.s96");
     EXPECT_THAT(messages(), ElementsAre("Datei " + path + " fehlerhaft! 20"));
 }

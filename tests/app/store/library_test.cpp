@@ -3,6 +3,8 @@
 #include "platform/error.h"
 #include "tests/support/case_test.h"
 
+#include <QRegularExpression>
+
 namespace orv {
 
 using Library = CaseTest;
@@ -54,26 +56,61 @@ TEST_F(Library, ACalculationBeyondWhatThePairsCarryIsRefusedAndTakesNothingBack)
     EXPECT_EQ(person_results[taxpayer][S::Eink_gewerbebetrieb], 50000);
 }
 
-TEST_F(Library, MovingCostsCountOnceAndStayInTheTaxpayersTotal) {
-    PersonValues& values = person_values[taxpayer];
-    values[P::W_fachlit] = 300;
-    values[P::W_umzug] = 2500;
+// The library sums the further work expenses without the moving costs and adds those on their own.
+TEST_F(Library, MovingCostsCountOnceAndStayInEachPersonsTotal) {
+    person_values[taxpayer][P::Familienstand] = 2;
+    for (const std::size_t person : {taxpayer, wife}) {
+        PersonValues& values = person_values[person];
+        values[P::Berufsverbaende] = 50;
+        values[P::W_umzug] = 700;
+        values[P::Summe_weitere_wk] = 750;
+    }
     kurz_berechnen();
     kinder_berechnen();
-    EXPECT_EQ(values[P::Summe_weitere_wk], 2800);
-    EXPECT_EQ(values[P::Werbungskosten], 2800);
+    for (const std::size_t person : {taxpayer, wife}) {
+        EXPECT_EQ(person_values[person][P::Summe_weitere_wk], 750) << person;
+        EXPECT_EQ(person_values[person][P::Werbungskosten], 750) << person;
+    }
+}
+
+// § 9 Abs. 2 EStG: 220 days of 17 km by car at 1.04 DM a km with a disability of 70, at 0.70 DM without it.
+TEST_F(Library, TheCommutingTotalFollowsTheDisabilityInEveryCalculation) {
+    PersonValues& values = person_values[taxpayer];
+    values[P::V_arbeitslohn] = 40000;
+    values[P::Arbeitstage_1] = 220;
+    values[P::Entf_kilometer_1] = 17;
+    values[P::Koerperbeh_prozent] = 70;
+    values[P::Fahrt_zur_arbeit_1] = values[P::Summe_fahrt_zur_arbeit] = 3889.6;
+
+    values[P::Koerperbeh_prozent] = 0;
+    steuer_berechnen();
+    EXPECT_EQ(report_lines().filter(QRegularExpression("^ - Werbungskosten/Pauschbetrag +2618 ")).size(), 1);
+    EXPECT_EQ(values[P::Summe_fahrt_zur_arbeit], 2618);
+    EXPECT_EQ(values[P::Fahrt_zur_arbeit_1], values[P::Summe_fahrt_zur_arbeit]);
+
+    values[P::Gehbeh] = 1;
+    values[P::Koerperbeh_prozent] = 50;
+    kurz_berechnen();
+    EXPECT_EQ(person_results[taxpayer][S::Werbungskosten_abzug], 3890) << "3889.60 rounded up";
+    EXPECT_EQ(values[P::Summe_fahrt_zur_arbeit], 3889.6);
+
+    // 220 days of 12000 km come to 1848000 DM at 0.70 DM, but to 2745600 DM, beyond the bound, at 1.04 DM.
+    values[P::Entf_kilometer_1] = 12000;
+    values[P::Koerperbeh_prozent] = 0;
+    kurz_berechnen();
+    values[P::Koerperbeh_prozent] = 70;
+    kurz_berechnen();
+    EXPECT_EQ(values[P::Summe_fahrt_zur_arbeit], 1848000) << "no total that no file could keep";
 }
 
 TEST_F(Library, ANewCaseReplacesEveryValueAndText) {
     person_values[wife][P::Krankheit] = 0.0004;
     case_texts[T::User_name] = "Müller";
-    kinder_mit_ausbildungsfreibetrag = 2;
     fall_init();
     EXPECT_EQ(person_values[wife][P::Krankheit], 0);
     EXPECT_EQ(person_values[taxpayer][P::Kirchensteuer_prozent], 9);
     EXPECT_EQ(case_texts[T::User_name], "");
     EXPECT_EQ(case_texts[T::Alter_em], "21.12.72");
-    EXPECT_EQ(kinder_mit_ausbildungsfreibetrag, 0);
 }
 
 TEST_F(Library, TheReportShowsUmlautsOfNamesAndOfItsOwnText) {

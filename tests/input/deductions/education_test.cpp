@@ -56,17 +56,19 @@ TEST_F(EducationDialog, SumsAndCountsTheChildrenWithAnAllowance) {
 
     dialog.close();
     EXPECT_EQ(person_values[taxpayer][P::F_ausbildungsfreibetraege], 6600) << "the close box keeps it";
-    EXPECT_EQ(kinder_mit_ausbildungsfreibetrag, 2);
+    EXPECT_EQ(kinder_mit_ausbildungsfreibetrag(), 2);
 }
 
-TEST_F(EducationDialog, TheCountOutlivesNeitherAbbruchNorItsCase) {
-    kinder_mit_ausbildungsfreibetrag = 1;
+// At home and over 18 all year, the first child has 12 x 200 DM.
+TEST_F(EducationDialog, TheCountFollowsTheEntriesThatAbbruchPutsBackAndANewCaseClears) {
+    person_values[taxpayer][P::U_ueber18] = 12;
     TForm14 dialog(nullptr);
     key_two_children(dialog);
+    EXPECT_EQ(kinder_mit_ausbildungsfreibetrag(), 2);
     press(dialog, Qt::Key_Escape);
-    EXPECT_EQ(kinder_mit_ausbildungsfreibetrag, 1);
+    EXPECT_EQ(kinder_mit_ausbildungsfreibetrag(), 1);
     fall_init();
-    EXPECT_EQ(kinder_mit_ausbildungsfreibetrag, 0);
+    EXPECT_EQ(kinder_mit_ausbildungsfreibetrag(), 0);
 }
 
 } // namespace orv

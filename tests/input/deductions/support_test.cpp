@@ -72,4 +72,22 @@ TEST_F(SupportDialog, ShowsTheSacrificeLimitAsItIsTyped) {
     EXPECT_EQ(text_of(dialog, "Fedit10"), "7000");
 }
 
+// The limit is 1 % per full 1000 DM of net income, 30 % of 30000 and 10 % of 10000; it caps only the
+// support of persons who are neither spouse nor child: 6000 + min(6000, 9000) and 6000 + min(6000, 1000).
+TEST_F(SupportDialog, ShowsWhatTheReturnDeductsWhenASpouseOrChildIsSupported) {
+    const std::pair<double, const char*> cases[] = {{30000, "12000"}, {10000, "7000"}};
+    for (const auto& [wage, deducted] : cases) {
+        person_values[taxpayer][P::V_arbeitslohn] = wage;
+        TTabbedNotebookDlg3 dialog(nullptr);
+        open(dialog);
+        click(dialog, "CheckBox2");
+        enter(dialog, "Edit1", "6000");
+        enter(dialog, "Edit4", "6000");
+        EXPECT_EQ(text_of(dialog, "Fedit9"), "12000") << wage;
+        EXPECT_EQ(text_of(dialog, "Fedit10"), deducted) << wage;
+        EXPECT_EQ(QString::number(person_results[taxpayer][S::Aussergew_belastungen]), deducted) << wage;
+        click(dialog, "BitBtn1");
+    }
+}
+
 } // namespace orv

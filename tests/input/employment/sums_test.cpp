@@ -1,8 +1,8 @@
+#include "app/store/dependent_totals.h"
 #include "input/employment/zvarbzi.h"
 #include "input/employment/zvbespau.h"
 #include "input/employment/zvdiensr.h"
 #include "input/employment/zvdoppha.h"
-#include "input/employment/zvfahrta.h"
 #include "tests/support/case_test.h"
 
 namespace orv {

@@ -155,7 +155,8 @@ TEST_F(CaseInputForm, AnImplausibleCaseReachesNeitherTheTotalsNorTheStore) {
     click(*form, "RadioButton2");
     click(*form, "RadioButton3");
     click(*form, "CheckBox1");
-    kinder_mit_ausbildungsfreibetrag = 2;
+    // Two children at home and over 18 all year, as a case read from its file holds them.
+    stpfl[P::U_ueber18] = stpfl[P::U2_ueber18] = 12;
     expect_refused("Bei Steuerklasse 2 mindestens 1 Kind!");
     enter(*form, "Fedit7", "0.5");
     enter(*form, "ComboBox6", "1");

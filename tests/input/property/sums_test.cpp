@@ -111,16 +111,38 @@ TEST(HomeAllowance, IsCappedInEachPartAndAsAWhole) {
                                                  {P::Issolp, solar},
                                                  {P::Isniedre, low_energy},
                                                  {P::Kinderzulagek, children}});
-        EXPECT_THAT(calc_eigenheimzulage(values, purchase), testing::FieldsAre(basic, for_children));
+        EXPECT_THAT(calc_eigenheimzulage(values, purchase, children),
+                    testing::FieldsAre(basic, for_children));
+    }
+}
+
+// § 9 Abs. 5 EigZulG: children claimed for the home count up to those of the case, half ones as half.
+TEST(HomeAllowance, CountsNoMoreChildrenThanTheCaseHas) {
+    const struct {
+        bool within_two_years;
+        double cost, case_children;
+        double for_children;
+    } cases[] = {{true, 300000, 0, 0},
+                 {true, 300000, 1, 1500},
+                 {true, 300000, 1.5, 2250},
+                 {true, 300000, 3, 3000},
+                 {false, 50000, 1, 1000}};
+    for (const auto& [within_two_years, cost, case_children, for_children] : cases) {
+        const PersonValues values = values_with({{P::Anschpreis, cost}, {P::Kinderzulagek, 2}});
+        const HomePurchase purchase{"01.03.96", within_two_years};
+        EXPECT_EQ(calc_eigenheimzulage(values, purchase, case_children).for_children, for_children)
+            << case_children;
+        EXPECT_EQ(calc_ezulage(values, purchase, case_children),
+                  calc_eigenheimzulage(values, purchase, case_children).basic + for_children);
     }
 }
 
 TEST(HomeAllowance, ItsSumHoldsTheVorkostenUpToALimitAndOnlyUnderTheNewLaw) {
     PersonValues values = values_with({{P::Anschpreis, 300000}, {P::Kinderzulagek, 1}, {P::Vorkosten, 700}});
-    EXPECT_EQ(calc_ezulage(values, {"01.03.96"}), 4700);
-    EXPECT_EQ(calc_ezulage(values, {"21.04.93"}), 0);
+    EXPECT_EQ(calc_ezulage(values, {"01.03.96"}, 1), 4700);
+    EXPECT_EQ(calc_ezulage(values, {"21.04.93"}, 1), 0);
     values[P::Vorkosten] = 40000;
-    EXPECT_EQ(calc_ezulage(values, {"01.03.96"}), 30000);
+    EXPECT_EQ(calc_ezulage(values, {"01.03.96"}, 1), 30000);
 }
 
 } // namespace orv
