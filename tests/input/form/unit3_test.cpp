@@ -236,6 +236,22 @@ TEST_F(CaseInputForm, EveryWayOutAsksFirstAndTellsTheMainWindow) {
     }
 }
 
+TEST_F(CaseInputForm, EnterKeepsTheTypingButEndsTheInput) {
+    enter(*form, "Sedit1", "Müller");
+    will_answer(QMessageBox::Default);
+    press(*form, Qt::Key_Escape);
+    EXPECT_EQ(messages(), QStringList{"Eingaben verwerfen?"});
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(text_of(*form, "Sedit1"), "Müller");
+
+    will_answer(QMessageBox::Default);
+    click(*form, "BitBtn1");
+    EXPECT_EQ(messages(), QStringList{"Eingabe beenden?"});
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(eingabe_ergebnis);
+    EXPECT_EQ(case_texts[T::User_name], "Müller");
+}
+
 /// The title of the innermost page shown.
 QString page_shown(const QWidget& form) {
     const QTabWidget* innermost = nullptr;
