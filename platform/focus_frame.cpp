@@ -2,18 +2,19 @@
 
 #include <QAbstractScrollArea>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 
 namespace orv {
 
 void paint_focus_frame(QAbstractScrollArea& area) {
     if (!area.hasFocus())
         return;
-    QStyleOptionFocusRect option;
-    option.initFrom(&area);
-    option.backgroundColor = area.palette().color(area.backgroundRole());
+    QStyleOptionFrame frame;
+    frame.initFrom(&area);
+    frame.lineWidth = area.frameWidth();
+    frame.state |= QStyle::State_Sunken;
     QPainter painter(&area);
-    area.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &area);
+    area.style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &painter, &area);
 }
 
 } // namespace orv

@@ -6,9 +6,9 @@ class QAbstractScrollArea;
 
 namespace orv {
 
-/// Draws the focus of a scroll area over its frame, as the style marks that of a button or box. Qt's own
+/// Draws the focus of a scroll area over its frame, as the style marks that of a text field. Qt's own
 /// styles give a scroll area's frame no such mark, so a preview or text pane with the focus looked like
-/// one without it. Where a click put the focus, the style decides as for a button.
+/// one without it.
 void paint_focus_frame(QAbstractScrollArea& area);
 
 /// A scroll area that shows its focus.

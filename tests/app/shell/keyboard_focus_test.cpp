@@ -191,8 +191,9 @@ TEST_F(KeyboardFocus, ShowsAsAfterTabWhereAKeyHasPutItAndAsQtDoesWhereAClickHas)
     }
 }
 
-// Tab walks the links inside the text, so here the focus leaves with the window's.
-TEST_F(KeyboardFocus, TheHelpTextShowsItsFocusWhereAKeyHasPutIt) {
+// Like a text field's, the focus of the help text shows however the window was opened. Tab walks the links
+// inside the text, so here the focus leaves with the window's.
+TEST_F(KeyboardFocus, TheHelpTextShowsItsFocus) {
     for (const By by : {By::keys, By::mouse}) {
         SCOPED_TRACE(by == By::keys ? "by keys" : "by mouse");
         open_from_main_window({"HelpWindow", "Hilfe", "&Hilfe", {}, by, Then::nothing, "HelpText"});
@@ -201,10 +202,10 @@ TEST_F(KeyboardFocus, TheHelpTextShowsItsFocusWhereAKeyHasPutIt) {
         open(help);
         ASSERT_EQ(focus_of(help), "HelpText");
         QWidget& text = control(help, "HelpText");
-        const QImage as_put = picture(text);
+        const QImage focused = picture(text);
         open(main_window);
         ASSERT_FALSE(text.hasFocus());
-        EXPECT_EQ(picture(text) != as_put, by == By::keys);
+        EXPECT_NE(picture(text), focused);
         quit_help();
     }
 }
