@@ -94,7 +94,13 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     }
     // A window manager may put a window where Qt asks for it while it is still framing the window, and Qt
     // can ask for a place that the frame has only for a moment, such as the top left corner of the
-    // screen: the title bar would lie above it, out of reach.
+    // screen: the title bar would lie above it, out of reach. The user may move a window there too. Once
+    // the user has worked in a window, it has been framed.
+    if (event->spontaneous() &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+        if (auto* widget = qobject_cast<QWidget*>(receiver))
+            note_user_in(*widget->window());
+    }
     if (event->type() == QEvent::Move) {
         if (auto* window = qobject_cast<QWidget*>(receiver); window && is_kept_on_screen(*window))
             event->spontaneous() ? keep_title_bar_on_screen(*window) : note_place(*window);

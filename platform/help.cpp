@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/focus_frame.h"
 #include "platform/help_file.h"
 #include "platform/messages.h"
 #include "platform/screen_room.h"
@@ -91,7 +92,7 @@ private:
 
     const QList<HelpTopic> topics_;
     QList<Visit> visits_;
-    QTextBrowser* browser_ = new QTextBrowser(this);
+    QTextBrowser* browser_ = new FocusFramed<QTextBrowser>(this);
     QPushButton* back_ = nullptr;
 };
 

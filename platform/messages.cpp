@@ -33,7 +33,8 @@ QMessageBox::Icon icon_of(Severity severity) {
 }
 
 int show_box(const QString& text, Severity severity, QMessageBox::StandardButtons buttons,
-             const QString& caption = {}) {
+             const QString& caption = {},
+             QMessageBox::StandardButton default_button = QMessageBox::NoButton) {
     // The box may interrupt work that shows the hourglass.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const auto restore_cursor = qScopeGuard(&QApplication::restoreOverrideCursor);
@@ -41,7 +42,9 @@ int show_box(const QString& text, Severity severity, QMessageBox::StandardButton
     QMessageBox box(icon_of(severity), caption.isEmpty() ? QApplication::applicationName() : caption, text,
                     buttons, front_window());
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    if (default_button == QMessageBox::NoButton)
+        default_button = buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    box.setDefaultButton(default_button);
     // Alt+O and Alt+A, as in every dialog of ours; Qt's German OK and Abbrechen have no keys of their own.
     if (QAbstractButton* ok = box.button(QMessageBox::Ok))
         ok->setText("&OK");
@@ -97,6 +100,11 @@ void show_message(const QString& text, Severity severity, const QString& caption
 
 bool ask_yes_no(const QString& text, Severity severity) {
     return show_box(text, severity, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool ask_yes_no_default_no(const QString& text, Severity severity) {
+    return show_box(text, severity, QMessageBox::Yes | QMessageBox::No, {}, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 std::optional<bool> ask_yes_no_or_dismiss(const QString& text) {

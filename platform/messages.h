@@ -29,6 +29,9 @@ void show_message(const QString& text, Severity severity = Severity::information
 /// A box with Yes and No; true on Yes.
 bool ask_yes_no(const QString& text, Severity severity = Severity::warning);
 
+/// The same where Yes gives something up, typing or a file: No is the default, which Enter presses.
+bool ask_yes_no_default_no(const QString& text, Severity severity = Severity::warning);
+
 /// The same where No gives something up: Esc and the close box are no answer.
 std::optional<bool> ask_yes_no_or_dismiss(const QString& text);
 

@@ -19,6 +19,10 @@ namespace {
 /// Where the program last put a window with its title bar on the screen: the place of its contents, as a
 /// property.
 constexpr char chosen_place[] = "orvanta_chosen_place";
+/// Set while the program has put a window somewhere before its frame was known, as it does when it shows
+/// the window, and neither the window manager nor the user has moved it since: the next place that the
+/// window manager reports answers that request, and may be wrong.
+constexpr char placed_unframed[] = "orvanta_placed_unframed";
 
 /// While the window manager is still making a frame, the margins can come out negative.
 bool has_frame(const QWindow& window) {
@@ -143,21 +147,31 @@ void keep_on_screen(QWidget& window) {
 }
 
 void note_place(QWidget& window) {
+    if (const QWindow* own = window.windowHandle(); !own || !has_frame(*own))
+        window.setProperty(placed_unframed, true);
     if (const QRect area = available_area(window); !area.isEmpty() && title_bar_lies_in(area, window))
         window.setProperty(chosen_place, window.geometry().topLeft());
 }
 
+void note_user_in(QWidget& window) {
+    window.setProperty(placed_unframed, {});
+}
+
 void keep_title_bar_on_screen(QWidget& window) {
+    const bool answers_unframed_place = window.property(placed_unframed).isValid();
+    window.setProperty(placed_unframed, {});
     const QRect area = available_area(window);
     if (area.isEmpty() || title_bar_lies_in(area, window))
         return;
-    // Such a place is one that Qt asked for only for a moment, so the window goes back to where it was
-    // put, over its opener for instance, rather than into the corner.
-    const QVariant chosen = window.property(chosen_place);
     const QRect placed = window.geometry();
-    window.setGeometry(
-        QRect(chosen.isValid() ? chosen.toPoint() : QPoint(placed.left(), area.top() + frame_top(window)),
-              placed.size()));
+    // A window that the window manager misplaced as it framed it goes back to where the program put it,
+    // over its opener for instance, rather than into the corner. One that the user has moved keeps its left
+    // edge, and only its title bar comes down.
+    const QVariant chosen = window.property(chosen_place);
+    window.setGeometry(QRect(answers_unframed_place && chosen.isValid()
+                                 ? chosen.toPoint()
+                                 : QPoint(placed.left(), area.top() + frame_top(window)),
+                             placed.size()));
 }
 
 QScrollArea* scroll_to_fit(QWidget& window, QWidget& part) {

@@ -26,8 +26,13 @@ void keep_on_screen(QWidget& window);
 /// Notes where the program has put the window, if its title bar lies on its screen's available area there.
 void note_place(QWidget& window);
 
-/// Where the window manager has put the window with its title bar above its screen's available area, puts
-/// it back where the program last put it, or else just low enough.
+/// Notes that the user has pressed a key or a mouse button in the window, which has therefore been framed
+/// and placed.
+void note_user_in(QWidget& window);
+
+/// Where the window manager has put the window with its title bar above its screen's available area: if
+/// the program had put it there before its frame was known, puts it back where the program last put it;
+/// where the user has moved it, brings only its title bar down and keeps its left edge.
 void keep_title_bar_on_screen(QWidget& window);
 
 /// Whether the window is one that `keep_on_screen` looks after: a top-level window or dialog that is

@@ -50,7 +50,7 @@ std::optional<QString> choose_file_to_write(const FileRequest& request) {
 
 bool check_ueberschreiben(const QString& path) {
     return !QFileInfo::exists(path) ||
-           ask_yes_no("Datei " + shortened_path(path) + " gibt es bereits - Überschreiben?");
+           ask_yes_no_default_no("Datei " + shortened_path(path) + " gibt es bereits - Überschreiben?");
 }
 
 } // namespace orv

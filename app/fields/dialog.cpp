@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -63,6 +65,41 @@ int page_step(const QKeyEvent& key) {
     if (key.key() == Qt::Key_Tab)
         return key.modifiers().testFlag(Qt::ShiftModifier) ? -1 : 1;
     return key.key() == Qt::Key_PageDown ? 1 : 0;
+}
+
+/// The notebooks and page indexes that show one page, outermost first.
+using PagePath = std::vector<std::pair<Notebook*, int>>;
+
+Notebook* enclosing_notebook(const QWidget& control) {
+    for (QWidget* outer = control.parentWidget(); outer; outer = outer->parentWidget()) {
+        if (auto* notebook = dynamic_cast<Notebook*>(outer))
+            return notebook;
+    }
+    return nullptr;
+}
+
+void add_pages(const QList<Notebook*>& notebooks, Notebook& notebook, const PagePath& outer,
+               std::vector<PagePath>& order) {
+    for (int index = 0; index < notebook.count(); ++index) {
+        PagePath path = outer;
+        path.emplace_back(&notebook, index);
+        const auto lies_on_page = [&](const Notebook* inner) {
+            return notebook.widget(index)->isAncestorOf(inner) && enclosing_notebook(*inner) == &notebook;
+        };
+        if (const auto inner = std::ranges::find_if(notebooks, lies_on_page); inner != notebooks.end())
+            add_pages(notebooks, **inner, path, order);
+        else
+            order.push_back(std::move(path));
+    }
+}
+
+/// Every page in the order in which the page keys visit them. A page that holds a notebook stands for
+/// that notebook's pages.
+std::vector<PagePath> page_order(const QList<Notebook*>& notebooks) {
+    std::vector<PagePath> order;
+    if (!notebooks.empty())
+        add_pages(notebooks, *notebooks.first(), {}, order);
+    return order;
 }
 
 } // namespace
@@ -411,16 +448,26 @@ void Dialog::focus_first_in(const QWidget& area) {
     }
 }
 
-/// Past the last page of an inner notebook comes the next page of the outer one.
+/// The pages go round: past the last one comes the very first, inner pages included, and back from the
+/// first the very last.
 void Dialog::step_page(int step) {
     // The focus that the page gives shows as after Tab, since a key turned it.
     setAttribute(Qt::WA_KeyboardFocusChange);
-    for (auto inner = notebooks().rbegin(); inner != notebooks().rend(); ++inner) {
-        Notebook* notebook = *inner;
-        const int wanted = notebook->currentIndex() + step;
-        const bool exists = wanted >= 0 && wanted < notebook->count();
-        if (notebook->isVisible() && (exists || notebook == notebooks().first()))
-            return notebook->turn_to((wanted + notebook->count()) % notebook->count());
+    const std::vector<PagePath> order = page_order(notebooks());
+    const auto is_shown = [](const PagePath& path) {
+        return std::ranges::all_of(
+            path, [](const auto& turn) { return turn.first->currentIndex() == turn.second; });
+    };
+    const auto shown = std::ranges::find_if(order, is_shown);
+    if (shown == order.end())
+        return;
+    const auto count = std::ssize(order);
+    const PagePath& wanted = order[((shown - order.begin()) + step + count) % count];
+    // The pages not yet in view are turned first, so that the focus goes straight to the page shown.
+    for (auto turn = wanted.rbegin(); turn != wanted.rend(); ++turn) {
+        turn->first->turn_to(turn->second);
+        if (turn->first->currentIndex() != turn->second)
+            return;
     }
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/focus_frame.h"
 #include "platform/printer.h"
 
 #include <QAbstractScrollArea>
 
 namespace orv {
 
-/// Shows pages as they will be printed, one below the other.
-class PagePreview : public QAbstractScrollArea {
+/// Shows pages as they will be printed, one below the other, and its focus.
+class PagePreview : public FocusFramed<QAbstractScrollArea> {
 public:
     /// How many times the height of the box a sheet is.
     enum class Zoom { whole_page = 1, doubled = 2 };

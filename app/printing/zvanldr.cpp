@@ -37,8 +37,9 @@ TBtnBottomDlg10::TBtnBottomDlg10(QWidget* opener)
     arrange([this] { topic_buttons(); },
             [this] { text("Edit1", "Anlage:", shown_key_, Help{}).read_only(); });
     tool_button("SpeedButton1", Glyph::print, "Anlage ausdrucken", [this] { print(); });
-    refreshing_button("SpeedButton4", Glyph::margins, "Linken Rand einstellen",
-                      [this] { run_dialog<TTabbedNotebookDlg>(this); });
+    refreshing_button("SpeedButton4", Glyph::margins, "Linken Rand einstellen", [this] {
+        run_dialog<TTabbedNotebookDlg>(this, TTabbedNotebookDlg::Start::left_margin);
+    });
     refreshing_button("SpeedButton2", Glyph::printer_setup, "Druckereinstellung", set_up_printer);
     calculator_button("SpeedButton3");
     status_line("Bitte Anlage wählen und dann Drucken aktivieren");

@@ -8,7 +8,8 @@
 
 namespace orv {
 
-TTabbedNotebookDlg::TTabbedNotebookDlg(QWidget* opener) : Dialog(opener, "Orvanta konfigurieren", Help{254}) {
+TTabbedNotebookDlg::TTabbedNotebookDlg(QWidget* opener, Start start)
+    : Dialog(opener, "Orvanta konfigurieren", Help{254}), start_(start) {
     page("Allgemein", Help{}, [this] { general_page(); });
     page("Ermittl./Vorsorge", Help{}, [this] { calculators_page(); });
     standard_buttons();
@@ -41,6 +42,12 @@ void TTabbedNotebookDlg::calculators_page() {
     setting("Fedit6", "Rentenvers. % '96", C::Rentenvers_satz_steuerjahr, Help{265});
     setting("Fedit7", "Rentenvers.%'97", C::Rentenvers_satz_folgejahr, Help{265});
     setting("Fedit8", "Pflegevers. %", C::Pflegevers_satz, Help{265});
+}
+
+void TTabbedNotebookDlg::opened() {
+    Dialog::opened();
+    if (start_ == Start::left_margin)
+        field("Fedit1").focus();
 }
 
 bool TTabbedNotebookDlg::confirm() {

@@ -120,7 +120,7 @@ void TForm2::add_output_menu(MenuBar& bar) {
     add_item(menu, "Gezeigte Daten drucken", "Die gezeigten Daten ausdrucken",
              command(&TForm2::print_shown_data));
     add_item(menu, "Linken Rand (Drucker) einstellen", "Den linken Rand für den Drucker einstellen",
-             command(&TForm2::launch<TTabbedNotebookDlg>));
+             command(&TForm2::launch<TTabbedNotebookDlg, TTabbedNotebookDlg::Start::left_margin>));
     menu.addSeparator();
     listing_item_ =
         &add_item(menu, "Eingabedaten Zeigen", "Eingabedaten zeigen", command(&TForm2::show_listing));
@@ -170,7 +170,7 @@ void TForm2::add_result_tools() {
     bar.add_button("SpeedButton11", Glyph::save_listing, "Angezeigte Daten speichern",
                    command(&TForm2::save_shown_data));
     bar.add_button("SpeedButton10", Glyph::margins, "Linken Rand (Drucker!) einstellen",
-                   command(&TForm2::launch<TTabbedNotebookDlg>));
+                   command(&TForm2::launch<TTabbedNotebookDlg, TTabbedNotebookDlg::Start::left_margin>));
     bar.add_gap();
     bar.add_button("Button1", Glyph::back, "Genug gesehen", command(&TForm2::leave_results));
     bar.add_button("SpeedButton14", Glyph::show_input, "Eingabedaten zeigen", command(&TForm2::show_listing));
@@ -187,12 +187,12 @@ Command TForm2::command(void (TForm2::*action)()) {
     };
 }
 
-template <typename Window> void TForm2::launch() {
+template <typename Window, auto... arguments> void TForm2::launch() {
     const auto restore_background = qScopeGuard([this] { start_screen_->set_shaded(false); });
     std::optional<Hourglass> hourglass(std::in_place);
     show_state();
     start_screen_->set_shaded(true);
-    Window dialog(this);
+    Window dialog(this, arguments...);
     hourglass.reset();
     dialog.exec();
 }

@@ -49,7 +49,7 @@ private:
     void show_report();
     void show_listing();
     void leave_results();
-    template <typename Window> void launch();
+    template <typename Window, auto... arguments> void launch();
     template <typename Calculator> void launch_calculator();
 
     void do_output(AusgabeModus modus);

@@ -358,7 +358,7 @@ bool TForm3::confirm() {
 }
 
 bool TForm3::verwerfen() {
-    if (!ask_yes_no("Eingaben verwerfen?"))
+    if (!ask_yes_no_default_no("Eingaben verwerfen?"))
         return false;
     eingabe_ergebnis = false;
     return true;

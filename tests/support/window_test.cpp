@@ -180,9 +180,11 @@ bool WindowTest::eventFilter(QObject* watched, QEvent* event) {
 
 void WindowTest::answer(QMessageBox& box) {
     messages_ << box.text();
-    if (box.buttons().size() > 1 && !answers_.empty() && answers_.front() == QMessageBox::Escape) {
+    if (box.buttons().size() > 1 && !answers_.empty() &&
+        (answers_.front() == QMessageBox::Escape || answers_.front() == QMessageBox::Default)) {
+        const bool enter = answers_.front() == QMessageBox::Default;
         answers_.pop_front();
-        return press(box, Qt::Key_Escape);
+        return press(box, enter ? Qt::Key_Return : Qt::Key_Escape);
     }
     QAbstractButton* button = box.buttons().last();
     if (box.buttons().size() > 1) {

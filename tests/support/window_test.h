@@ -60,7 +60,7 @@ protected:
     WindowTest();
     ~WindowTest() override;
 
-    /// Queues the answer to the next box that offers a choice; `Escape` presses that key.
+    /// Queues the answer to the next box that offers a choice; `Escape` presses that key, `Default` Enter.
     /// Plain messages are just confirmed.
     void will_answer(QMessageBox::StandardButton answer);
 

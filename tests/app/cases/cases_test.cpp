@@ -146,6 +146,17 @@ TEST_F(Cases, ACancelledOrRefusedSaveKeepsTheChanges) {
     EXPECT_THAT(messages(), ElementsAre(save_question, save_question, overwrite_question(path)));
 }
 
+TEST_F(Cases, EnterSavesAChangedCaseButReplacesNoFile) {
+    const QString path = file("alt.s96", "alt");
+    will_answer(QMessageBox::Default);
+    will_choose_file(path);
+    will_answer(QMessageBox::Default);
+    EXPECT_FALSE(check_geaendert());
+    expect_still_unsaved();
+    EXPECT_EQ(read_file(path), "alt");
+    EXPECT_THAT(messages(), ElementsAre(save_question, overwrite_question(path)));
+}
+
 TEST_F(Cases, ASaveThatFailsAtAnyByteLeavesTheOldFile) {
     const QString path = file("alt.s96", "alt");
     const QStringList files_before = QDir(temp_path()).entryList();

@@ -1,6 +1,7 @@
 // Where a key has put the focus, it shows as it does after Tab; where a click has, as Qt shows it.
 
 #include "app/shell/unit2.h"
+#include "platform/help.h"
 #include "tests/support/case_test.h"
 
 #include <QApplication>
@@ -102,6 +103,11 @@ protected:
 
     static void look(QWidget& window, const Row& row) {
         ASSERT_EQ(window.objectName(), row.window);
+        go_to_target(window, row);
+        compare_focus(window, row);
+    }
+
+    static void go_to_target(QWidget& window, const Row& row) {
         switch (row.then) {
         case Then::nothing:
             break;
@@ -116,6 +122,10 @@ protected:
             click(window, row.target);
             break;
         }
+    }
+
+    /// The target as put there, after Shift+Tab and after Tab back.
+    static void compare_focus(QWidget& window, const Row& row) {
         ASSERT_EQ(focus_of(window), QString(row.target));
         QWidget& focused = control(window, row.target);
         const QImage as_put = picture(focused);
@@ -135,6 +145,15 @@ protected:
     TForm2 main_window;
 };
 
+/// The window that is not the main window.
+QWidget& other_window(const QWidget& main_window) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != &main_window && window->isVisible() && !window->windowFlags().testFlag(Qt::Popup))
+            return *window;
+    }
+    throw std::logic_error("no other window");
+}
+
 TEST_F(KeyboardFocus, ShowsAsAfterTabWhereAKeyHasPutItAndAsQtDoesWhereAClickHas) {
     const Total employment{"Edit8", "Button6"};
     const Total support{"Sedit6", "Button28"};
@@ -147,7 +166,9 @@ TEST_F(KeyboardFocus, ShowsAsAfterTabWhereAKeyHasPutItAndAsQtDoesWhereAClickHas)
         {"TTabbedNotebookDlg", "Option", "&Konfiguration", {}, By::mouse, Then::click, "CheckBox3"},
         {"TBtnBottomDlg12", "Formular", "&Formular drucken", {}, By::keys, Then::nothing, "RadioButton1"},
         {"TBtnBottomDlg12", "Formular", "&Formular drucken", {}, By::mouse, Then::nothing, "RadioButton1"},
+        {"TBtnBottomDlg12", "Formular", "&Formular drucken", {}, By::mouse, Then::enter, "PaintBox1"},
         {"TBtnBottomDlg10", "Option", "&Anlagen drucken", {}, By::keys, Then::nothing, "RadioButton1"},
+        {"TBtnBottomDlg10", "Option", "&Anlagen drucken", {}, By::keys, Then::enter, "PaintBox1"},
         {"TForm30", "Option", "&Ermittlung", {}, By::keys, Then::nothing, "RadioButton2"},
         {"TBtnBottomDlg11", "Option", "&Vorsorge", {}, By::keys, Then::nothing, "RadioButton1"},
         {"TTabbedNotebookDlg3", "Start", "&Neu", {support}, By::keys, Then::nothing, "TabbedNotebook1Tabs"},
@@ -167,6 +188,25 @@ TEST_F(KeyboardFocus, ShowsAsAfterTabWhereAKeyHasPutItAndAsQtDoesWhereAClickHas)
             static_cast<QDialog&>(window).QDialog::done(QDialog::Rejected);
         });
         open_from_main_window(row);
+    }
+}
+
+// Like a text field's, the focus of the help text shows however the window was opened. Tab walks the links
+// inside the text, so here the focus leaves with the window's.
+TEST_F(KeyboardFocus, TheHelpTextShowsItsFocus) {
+    for (const By by : {By::keys, By::mouse}) {
+        SCOPED_TRACE(by == By::keys ? "by keys" : "by mouse");
+        open_from_main_window({"HelpWindow", "Hilfe", "&Hilfe", {}, by, Then::nothing, "HelpText"});
+        // Without a window manager, nobody makes it the active window.
+        QWidget& help = other_window(main_window);
+        open(help);
+        ASSERT_EQ(focus_of(help), "HelpText");
+        QWidget& text = control(help, "HelpText");
+        const QImage focused = picture(text);
+        open(main_window);
+        ASSERT_FALSE(text.hasFocus());
+        EXPECT_NE(picture(text), focused);
+        quit_help();
     }
 }
 

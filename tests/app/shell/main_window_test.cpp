@@ -99,6 +99,29 @@ protected:
     TForm2 window;
 };
 
+TEST_F(MainWindow, TheCommandsOfTheLeftMarginOpenTheConfigurationAtItsField) {
+    const auto will_show_focus_at = [this](const QString& expected) {
+        will_handle("TTabbedNotebookDlg", [expected](QWidget& dialog) {
+            EXPECT_EQ(focus_of(dialog), expected);
+            press(dialog, Qt::Key_Escape);
+        });
+    };
+    will_show_focus_at("ComboBox1");
+    choose("&Konfiguration");
+    will_handle("TBtnBottomDlg10", [&](QWidget& dialog) {
+        will_show_focus_at("Fedit1");
+        click(dialog, "SpeedButton4");
+        press(dialog, Qt::Key_Escape);
+    });
+    choose("&Anlagen drucken");
+
+    compute_stored_case();
+    will_show_focus_at("Fedit1");
+    choose("Linken Rand (Drucker) einstellen");
+    will_show_focus_at("Fedit1");
+    click(window, "SpeedButton10");
+}
+
 TEST_F(MainWindow, ANewCaseIsShownSavedAndLeft) {
     EXPECT_EQ(text_of(window, "Panel4"), "Für ein Eingabebeispiel drücken Sie bitte auf den '?' Knopf.");
     will_answer(QMessageBox::Yes);

@@ -2,6 +2,7 @@
 #include "tests/input/form/form_test.h"
 
 #include <QAbstractButton>
+#include <QTabWidget>
 
 #include <span>
 
@@ -234,6 +235,55 @@ TEST_F(CaseInputForm, EveryWayOutAsksFirstAndTellsTheMainWindow) {
         EXPECT_EQ(case_texts[T::User_name], "");
         reopen();
     }
+}
+
+TEST_F(CaseInputForm, EnterKeepsTheTypingButEndsTheInput) {
+    enter(*form, "Sedit1", "Müller");
+    will_answer(QMessageBox::Default);
+    press(*form, Qt::Key_Escape);
+    EXPECT_EQ(messages(), QStringList{"Eingaben verwerfen?"});
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(text_of(*form, "Sedit1"), "Müller");
+
+    will_answer(QMessageBox::Default);
+    click(*form, "BitBtn1");
+    EXPECT_EQ(messages(), QStringList{"Eingabe beenden?"});
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(eingabe_ergebnis);
+    EXPECT_EQ(case_texts[T::User_name], "Müller");
+}
+
+/// The title of the innermost page shown.
+QString page_shown(const QWidget& form) {
+    const QTabWidget* innermost = nullptr;
+    for (const QTabWidget* notebook : form.findChildren<QTabWidget*>()) {
+        if (notebook->isVisible() && (!innermost || innermost->isAncestorOf(notebook)))
+            innermost = notebook;
+    }
+    return innermost ? innermost->tabText(innermost->currentIndex()) : QString();
+}
+
+TEST_F(CaseInputForm, ThePageKeysVisitEveryPageRoundAndRoundInBothDirections) {
+    const QStringList pages = {"Grundangaben", "Kinder/Witw",       "Religion",
+                               "Behinderung",  "Einnahmen/Werb.K.", "Ausgaben"};
+    const std::pair<QKeyCombination, int> keys[] = {{Qt::CTRL | Qt::Key_PageDown, 1},
+                                                    {Qt::CTRL | Qt::Key_Tab, 1},
+                                                    {Qt::CTRL | Qt::Key_PageUp, -1},
+                                                    {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1}};
+    for (const auto& [key, step] : keys) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        reopen();
+        QStringList expected;
+        QStringList visited;
+        for (qsizetype turn = 1; turn <= 2 * pages.size() + 1; ++turn) {
+            expected << pages[(turn * step % pages.size() + pages.size()) % pages.size()];
+            press(*form, key);
+            visited << page_shown(*form);
+            EXPECT_TRUE(form->focusWidget()->isVisible()) << focus_of(*form).toStdString();
+        }
+        EXPECT_EQ(visited, expected);
+    }
+    EXPECT_THAT(messages(), testing::IsEmpty());
 }
 
 TEST_F(CaseInputForm, ACaseIsKeyedWithoutTheMouse) {
