@@ -177,7 +177,7 @@ TEST_F(KeyboardFocus, ShowsAsAfterTabWhereAKeyHasPutItAndAsQtDoesWhereAClickHas)
         {"TForm5", "Start", "&Neu", {employment, flat_rates}, By::keys, Then::nothing, "ComboBox1"},
         {"TForm15", "Start", "&Neu", {{"Edit24", "Button18"}}, By::mouse, Then::enter, "BitBtn1"},
         {"TForm24", "Start", "&Neu", {{"Edit21", "Button19"}}, By::mouse, Then::enter, "BitBtn1"},
-        // Qt's own dialog
+        // The printer set-up, which is no input dialog
         {"PrinterSetupDialog1", "SpeedButton5", "", {}, By::keys, Then::nothing, "printers"},
     };
     for (const Row& row : table) {
