@@ -70,6 +70,16 @@ bool is_shared(QChar code) {
     return code == location::windows || code == location::system;
 }
 
+/// Asks before a file that the user may have put there or changed is replaced.
+bool may_replace(const QString& path, Standing standing) {
+    QString question;
+    if (standing == Standing::foreign)
+        question = "Datei \"%1\" stammt nicht aus einer früheren Installation. Ersetzen?";
+    else if (standing == Standing::changed)
+        question = "Datei \"%1\" wurde seit der Installation geändert. Ersetzen?";
+    return question.isEmpty() || ask_yes_no(question.arg(path), Severity::question, Default::no);
+}
+
 /// The directory within the target for a location code other than those of the shared directories.
 QString target_directory(const QString& target, const QMap<QString, QString>& SubDirs, QChar code) {
     return code == location::target ? target : AddBackslash(target + SubDirs.value(code.toLower()));
@@ -162,7 +172,7 @@ void TSetupForm::StartBtnClick() {
     // With the first disk in the drive, its damage is found before anything is asked or created.
     if (is_in_drive(settings_.disks.first()) && !disk_checksums(true))
         return;
-    TargetBtnClick();
+    ask_target();
     if (TargetCancelled_)
         return;
     disable_buttons();
@@ -178,10 +188,14 @@ void TSetupForm::BitBtn1Click() {
 }
 
 void TSetupForm::TargetBtnClick() {
-    TargetCancelled_ = true;
-    // Both actions begin here, so no name is used unchecked and damaged settings change nothing.
+    // Each action checks the settings first, so no name is used unchecked and damaged settings change
+    // nothing.
     check_settings(settings_);
+    ask_target();
+}
 
+void TSetupForm::ask_target() {
+    TargetCancelled_ = true;
     const auto entered = directory_form_->AskDirectory("Bitte den Zielpfad eingeben:", settings_.DefaultDir);
     if (!entered)
         return;
@@ -205,12 +219,11 @@ void TSetupForm::TargetBtnClick() {
         ForceDirs(directory);
     }
     set_target(AddBackslash(directory));
-    for (int key = 0; key < settings_.SubDirs.size(); ++key) {
-        const QString sub_directory = TargetPath_ + settings_.SubDirs.value(QString::number(key));
+    for (const QString& folder : installation_folders(settings_, TargetPath_)) {
         // A link in the target must not lead the files out of it.
-        if (!lies_in(sub_directory, TargetPath_))
-            throw Error(QString("Pfad \"%1\" liegt außerhalb des Zielpfads.").arg(sub_directory));
-        ForceDirs(sub_directory);
+        if (!lies_in(folder, TargetPath_))
+            throw Error(QString("Pfad \"%1\" liegt außerhalb des Zielpfads.").arg(RemoveBackslash(folder)));
+        ForceDirs(folder);
     }
     TargetCancelled_ = false;
 }
@@ -265,27 +278,28 @@ QString TSetupForm::GetSourceName(const QString& name) {
 
 void TSetupForm::InstallFiles() {
     Gauge1_->setValue(0);
+    for (const QString& folder : installation_folders(settings_, TargetPath_))
+        remove_leftovers(folder);
     // Without a record no file is ours, and each is asked about.
-    QSet<QString> ours = read_record(TargetPath_).value_or(QSet<QString>());
-    QSet<QString> installed;
-    QStringList missing;
+    Outcome outcome;
+    outcome.ours = read_record(TargetPath_);
     bool went_through = false;
     try {
-        went_through = copy_files(ours, installed, missing);
+        went_through = copy_files(outcome);
     } catch (...) {
         // What was copied before the error is ours all the same.
-        if (const QString unrecorded = keep_record(TargetPath_, ours); !unrecorded.isEmpty())
+        if (const QString unrecorded = keep_record(TargetPath_, outcome.ours); !unrecorded.isEmpty())
             show_message(unrecorded, Severity::error);
         throw;
     }
-    const QString unrecorded = keep_record(TargetPath_, ours);
+    const QString unrecorded = keep_record(TargetPath_, outcome.ours);
     if (went_through)
-        finish_installation(installed, missing, unrecorded);
+        finish_installation(outcome, unrecorded);
     else if (!unrecorded.isEmpty())
         show_message(unrecorded, Severity::error);
 }
 
-bool TSetupForm::copy_files(QSet<QString>& ours, QSet<QString>& installed, QStringList& missing) {
+bool TSetupForm::copy_files(Outcome& outcome) {
     for (const auto& [number, lines] : settings_.disks.asKeyValueRange()) {
         if (!CheckDisk(number, lines)) {
             show_message("Installation wird abgebrochen");
@@ -295,8 +309,7 @@ bool TSetupForm::copy_files(QSet<QString>& ours, QSet<QString>& installed, QStri
         if (!checksums)
             return false;
         for (const FileLine& line : lines) {
-            if (!install_file(line, checksums->value(GetSourceName(line.name)), ours, installed, missing) ||
-                !advance())
+            if (!install_file(line, checksums->value(GetSourceName(line.name)), outcome) || !advance())
                 return false;
         }
     }
@@ -316,24 +329,26 @@ std::optional<QHash<QString, QByteArray>> TSetupForm::disk_checksums(bool is_fir
     }
 }
 
-void TSetupForm::finish_installation(const QSet<QString>& installed, const QStringList& missing,
-                                     const QString& unrecorded) {
-    if (!missing.isEmpty() && missing.size() == TotalFiles_) {
+void TSetupForm::finish_installation(const Outcome& outcome, const QString& unrecorded) {
+    if (outcome.installed.isEmpty()) {
         QStringList failure = {"Setup gescheitert! Keine Datei wurde installiert."};
         if (!unrecorded.isEmpty())
             failure << unrecorded;
         show_message(failure.join('\n'), Severity::error);
         return enable_buttons();
     }
-    const bool is_complete = missing.isEmpty() && unrecorded.isEmpty();
-    QString outcome = is_complete ? "Setup Fertig! " : "Setup unvollständig! ";
+    const bool is_complete = outcome.missing.isEmpty() && outcome.kept.isEmpty() && unrecorded.isEmpty();
+    QString text = is_complete ? "Setup Fertig! " : "Setup unvollständig! ";
     if (!unrecorded.isEmpty())
-        outcome += unrecorded + '\n';
-    if (!missing.isEmpty())
-        outcome += "Diese Dateien fehlen:\n" + missing.join('\n') + '\n';
-    if (ask_ok_cancel(outcome + "\"Ok\" drücken um Program Manager Gruppe zu erstellen",
+        text += unrecorded + '\n';
+    if (!outcome.missing.isEmpty())
+        text += "Diese Dateien fehlen:\n" + outcome.missing.join('\n') + '\n';
+    if (!outcome.kept.isEmpty())
+        text += "Diese Dateien wurden nicht installiert, Ihre eigenen bleiben an ihrer Stelle:\n" +
+                outcome.kept.join('\n') + '\n';
+    if (ask_ok_cancel(text + "\"Ok\" drücken um Program Manager Gruppe zu erstellen",
                       is_complete ? Severity::information : Severity::warning)) {
-        CreatePMGroup(installed);
+        CreatePMGroup(outcome.installed);
         for (const auto& [wanted, kind] : {std::pair(settings_.InstallBDE, ExtraSetup::database_engine),
                                            std::pair(settings_.InstallSQL, ExtraSetup::sql_drivers),
                                            std::pair(settings_.InstallRpt, ExtraSetup::report_writer)}) {
@@ -358,29 +373,25 @@ bool TSetupForm::CheckDisk(int number, const FileLines& lines) const {
     return true;
 }
 
-bool TSetupForm::install_file(const FileLine& line, const QByteArray& checksum, QSet<QString>& ours,
-                              QSet<QString>& installed, QStringList& missing) {
+bool TSetupForm::install_file(const FileLine& line, const QByteArray& checksum, Outcome& outcome) {
     const QString source = SourcePath_ + GetSourceName(line.name);
     const QString destination = GetDestDir(line.code) + line.name;
     show_file("Von:" + source + " Nach:" + destination);
     if (is_shared(line.code))
         ForceDirs(GetDestDir(line.code));
     // The shared directories are ours alone; in the target a file of that name may be the user's own.
-    if (!is_shared(line.code) && is_foreign(destination, ours) &&
-        !ask_yes_no(
-            QString("Datei \"%1\" stammt nicht aus einer früheren Installation. Ersetzen?").arg(destination),
-            Severity::question)) {
-        missing << destination;
+    if (!is_shared(line.code) && !may_replace(destination, standing_of(destination, outcome.ours))) {
+        outcome.kept << destination;
         return true;
     }
     try {
-        ExpandCopyFile(source, destination, checksum);
-        installed << destination;
+        const QByteArray installed = ExpandCopyFile(source, destination, checksum);
+        outcome.installed << destination;
         if (!is_shared(line.code))
-            ours << destination;
+            outcome.ours.insert(destination, installed);
         return true;
     } catch (const Error& error) {
-        missing << destination;
+        outcome.missing << destination;
         return ask_yes_no(error.message() + ". Weitermachen?", Severity::error);
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/setup/control_characters.h"
 #include "platform/setup/lz_expand.h"
 
 #include <QDialogButtonBox>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -97,7 +97,7 @@ TDirectoryForm::TDirectoryForm(QWidget* opener)
     cancel->setText("&Abbrechen");
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         // A pasted line break would make a folder that the menu's entries cannot name.
-        if (DirEdit_->text().contains(QRegularExpression(R"(\p{Cc})")))
+        if (has_control_character(DirEdit_->text()))
             return show_message("Ein Pfad darf kein Steuerzeichen wie einen Zeilenumbruch enthalten.",
                                 Severity::error);
         accept();
@@ -154,7 +154,7 @@ void ForceDirs(const QString& path) {
         throw Error("Kann Verzeichnis " + RemoveBackslash(path) + " nicht erstellen");
 }
 
-void ExpandCopyFile(const QString& source, const QString& destination, QByteArrayView checksum) {
+QByteArray ExpandCopyFile(const QString& source, const QString& destination, QByteArrayView checksum) {
     QFile input(source);
     // Opening a pipe or a device could wait for ever, or read without end.
     if (!QFileInfo(source).isFile() || !input.open(QIODevice::ReadOnly))
@@ -164,6 +164,7 @@ void ExpandCopyFile(const QString& source, const QString& destination, QByteArra
     const std::optional<QByteArray> contents = read_expanded(input, checksum);
     if (!contents || !write_in_place_of(destination, *contents))
         throw Error(QString("Error copying file \"%1\"").arg(source));
+    return checksum_of(*contents);
 }
 
 std::error_code ExecAndWait(const QString& program) {

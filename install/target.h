@@ -43,8 +43,9 @@ void ForceDirs(const QString& path);
 
 /// Copies a file, expanding it if it is compressed; a program is left executable. The file on the disk
 /// must have the SHA-256 checksum given in hexadecimal. A link of the destination's name is replaced, and
-/// what it points to left alone. Throws an `Error`, and then the destination is as it was.
-void ExpandCopyFile(const QString& source, const QString& destination, QByteArrayView checksum);
+/// what it points to left alone. Gives the checksum of the bytes written, in the same form. Throws an
+/// `Error`, and then the destination is as it was.
+QByteArray ExpandCopyFile(const QString& source, const QString& destination, QByteArrayView checksum);
 
 /// Starts a program without a shell and lets the event loop run until it has ended or the application is
 /// told to end. The result says why it could not be started.

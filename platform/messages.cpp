@@ -33,7 +33,8 @@ QMessageBox::Icon icon_of(Severity severity) {
 }
 
 int show_box(const QString& text, Severity severity, QMessageBox::StandardButtons buttons,
-             const QString& caption = {}) {
+             const QString& caption = {},
+             QMessageBox::StandardButton default_button = QMessageBox::NoButton) {
     // The box may interrupt work that shows the hourglass.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const auto restore_cursor = qScopeGuard(&QApplication::restoreOverrideCursor);
@@ -41,7 +42,9 @@ int show_box(const QString& text, Severity severity, QMessageBox::StandardButton
     QMessageBox box(icon_of(severity), caption.isEmpty() ? QApplication::applicationName() : caption, text,
                     buttons, front_window());
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    if (default_button == QMessageBox::NoButton)
+        default_button = buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    box.setDefaultButton(default_button);
     // Alt+O and Alt+A, as in every dialog of ours; Qt's German OK and Abbrechen have no keys of their own.
     if (QAbstractButton* ok = box.button(QMessageBox::Ok))
         ok->setText("&OK");
@@ -95,13 +98,26 @@ void show_message(const QString& text, Severity severity, const QString& caption
     show_box(text, severity, QMessageBox::Ok, caption);
 }
 
-bool ask_yes_no(const QString& text, Severity severity) {
-    return show_box(text, severity, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+bool ask_yes_no(const QString& text, Severity severity, Default default_button) {
+    return show_box(text, severity, QMessageBox::Yes | QMessageBox::No, {},
+                    default_button == Default::no ? QMessageBox::No : QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 std::optional<bool> ask_yes_no_or_dismiss(const QString& text) {
     const int answer = show_box(text, Severity::warning, QMessageBox::Yes | QMessageBox::No | dismissal);
     return answer == dismissal ? std::nullopt : std::optional(answer == QMessageBox::Yes);
+}
+
+Obstacle ask_retry_ignore_cancel(const QString& text) {
+    switch (show_box(text, Severity::warning, QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Cancel,
+                     {}, QMessageBox::Retry)) {
+    case QMessageBox::Retry:
+        return Obstacle::retry;
+    case QMessageBox::Ignore:
+        return Obstacle::ignore;
+    default:
+        return Obstacle::cancel;
+    }
 }
 
 bool ask_ok_cancel(const QString& text, Severity severity) {

@@ -26,11 +26,21 @@ QString shortened_path(const QString& path);
 void show_message(const QString& text, Severity severity = Severity::information,
                   const QString& caption = {});
 
-/// A box with Yes and No; true on Yes.
-bool ask_yes_no(const QString& text, Severity severity = Severity::warning);
+/// The button of a question that Enter presses.
+enum class Default { yes, no };
+
+/// A box with Yes and No; true on Yes. Where Yes replaces or deletes a file, No is the default.
+bool ask_yes_no(const QString& text, Severity severity = Severity::warning,
+                Default default_button = Default::yes);
 
 /// The same where No gives something up: Esc and the close box are no answer.
 std::optional<bool> ask_yes_no_or_dismiss(const QString& text);
+
+/// What to do about something that stands in the way.
+enum class Obstacle { retry, ignore, cancel };
+
+/// A box with Wiederholen, Ignorieren and Abbrechen; Enter retries, and Esc and the close box cancel.
+Obstacle ask_retry_ignore_cancel(const QString& text);
 
 /// A box with OK and Cancel; true on OK.
 bool ask_ok_cancel(const QString& text, Severity severity = Severity::information);

@@ -180,9 +180,11 @@ bool WindowTest::eventFilter(QObject* watched, QEvent* event) {
 
 void WindowTest::answer(QMessageBox& box) {
     messages_ << box.text();
-    if (box.buttons().size() > 1 && !answers_.empty() && answers_.front() == QMessageBox::Escape) {
+    if (box.buttons().size() > 1 && !answers_.empty() &&
+        (answers_.front() == QMessageBox::Escape || answers_.front() == QMessageBox::Default)) {
+        const Qt::Key key = answers_.front() == QMessageBox::Escape ? Qt::Key_Escape : Qt::Key_Return;
         answers_.pop_front();
-        return press(box, Qt::Key_Escape);
+        return press(box, key);
     }
     QAbstractButton* button = box.buttons().last();
     if (box.buttons().size() > 1) {
