@@ -398,10 +398,10 @@ TEST_F(Installer, ARecordThatAnotherUserOwnsOrMayWriteMakesNoFileOurs) {
         if (geteuid() != 0 && std::string_view(kind) == "another user's")
             continue;
         start(two_files);
-        // Even with the checksums of the user's own files in it.
         put("target/EINS", "meins");
         put("target/ZWEI", "auch meins");
-        put_record(checksum_of("meins") + "  EINS\n" + checksum_of("auch meins") + "  ZWEI\n");
+        // Names alone, so that there is not even a checksum to compare.
+        put_record("EINS\nZWEI\n");
         make_untrusted(target(record));
         install({QMessageBox::No, QMessageBox::No});
         EXPECT_THAT(messages(), ElementsAre(not_from_an_installation(target("EINS"), "Ersetzen"),

@@ -45,6 +45,26 @@ TEST_F(Messages, OkAnswersAltOAndAbbrechenAltA) {
     qApp->installEventFilter(this);
 }
 
+TEST_F(Messages, EnterSaysNoWhereYesWouldReplaceOrDeleteAndRetriesWhatStandsInTheWay) {
+    for (const auto& [default_button, expected] :
+         {std::pair(Default::no, false), std::pair(Default::yes, true)}) {
+        will_answer(QMessageBox::Default);
+        EXPECT_EQ(ask_yes_no("Datei \"/a/b\" wurde seit der Installation geändert. Löschen?",
+                             Severity::question, default_button),
+                  expected);
+    }
+    const std::pair<QMessageBox::StandardButton, Obstacle> answers[] = {
+        {QMessageBox::Default, Obstacle::retry},
+        {QMessageBox::Ignore, Obstacle::ignore},
+        {QMessageBox::Cancel, Obstacle::cancel},
+        {QMessageBox::Escape, Obstacle::cancel}};
+    for (const auto& [answer, obstacle] : answers) {
+        will_answer(answer);
+        EXPECT_EQ(ask_retry_ignore_cancel("Orvanta läuft noch"), obstacle);
+    }
+    EXPECT_EQ(messages().size(), 6);
+}
+
 TEST(ShortenedPath, KeepsTheFileNameAndTheStartOfALongPath) {
     const QString folder = "Oberammergau_" + QString(146, 'S');
     const std::pair<QString, QString> paths[] = {
