@@ -25,15 +25,20 @@ QString path_within(const QString& target, const QString& path) {
     return path.startsWith(target) && !leaves ? within : QString();
 }
 
+/// An installed file is a file of its own, never a link that someone put in its place, whatever it
+/// points to.
+bool is_plain_file(const QFileInfo& file) {
+    return file.isFile() && !file.isSymLink();
+}
+
 /// The bytes of the record for the files, as `sha256sum` writes them: the checksum, two blanks and the
 /// path within the target, a line for each in the order of their paths. A file that an earlier record
 /// named alone keeps a line of its path alone.
 QByteArray record_of(const QString& target, const InstalledFiles& ours) {
     QList<std::pair<QString, QByteArray>> lines;
     for (const auto& [file, checksum] : ours.asKeyValueRange()) {
-        const QFileInfo installed(file);
         if (const QString within = path_within(target, file);
-            !within.isEmpty() && installed.isFile() && !installed.isSymLink())
+            !within.isEmpty() && is_plain_file(QFileInfo(file)))
             lines.append({within, checksum});
     }
     std::ranges::sort(lines);
@@ -92,13 +97,11 @@ QString keep_record(const QString& target, const InstalledFiles& ours) {
 
 Standing standing_of(const QString& path, const InstalledFiles& ours) {
     const QFileInfo file(path);
-    if (file.isSymLink())
-        return Standing::foreign;
-    if (!file.exists())
+    if (!file.exists() && !file.isSymLink())
         return Standing::absent;
-    if (file.isDir())
+    if (file.isDir() && !file.isSymLink())
         return Standing::directory;
-    if (!file.isFile() || !ours.contains(path))
+    if (!is_plain_file(file) || !ours.contains(path))
         return Standing::foreign;
     const QByteArray installed = ours.value(path);
     return installed.isEmpty() || checksum_of_file(path) == installed ? Standing::ours : Standing::changed;

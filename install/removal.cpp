@@ -1,8 +1,8 @@
 #include "install/removal.h"
 
+#include "install/paths.h"
 #include "install/pm.h"
 #include "install/record.h"
-#include "install/target.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/single_copy.h"

@@ -1,4 +1,4 @@
-#include "install/main.h"
+#include "install/setup_form.h"
 
 #include "install/checksums.h"
 #include "platform/files.h"
