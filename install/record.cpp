@@ -57,6 +57,10 @@ InstalledFiles read_record(const QString& target) {
     } catch (const Error&) {
         return {};
     }
+    return parse_record(target, bytes);
+}
+
+InstalledFiles parse_record(const QString& target, const QByteArray& bytes) {
     static const QRegularExpression line_format(R"(\A(?:([0-9a-f]{64})  )?(.+)\z)");
     InstalledFiles files;
     for (const QByteArray& line : split_lines(bytes)) {

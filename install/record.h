@@ -17,6 +17,9 @@ using InstalledFiles = QHash<QString, QByteArray>;
 /// link, one that cannot be read, and one that another user owns or may write.
 InstalledFiles read_record(const QString& target);
 
+/// The files that a record's bytes list for the target; a line that leads out of the target names none.
+InstalledFiles parse_record(const QString& target, const QByteArray& bytes);
+
 /// Records those of the files that lie in the target and are there, or removes the record when none
 /// are. Writes only where that changes the record, never through a link, and so that no one but its
 /// owner may write it. Throws an `Error` that names it.
