@@ -130,7 +130,7 @@ void remove_installed(const QString& path, InstalledFiles& ours, QStringList& un
         question = "Datei \"%1\" wurde seit der Installation geändert. Löschen?";
         break;
     }
-    if (!question.isEmpty() && !ask_yes_no(question.arg(path), Severity::question, Default::no))
+    if (!question.isEmpty() && !ask_yes_no_default_no(question.arg(path), Severity::question))
         return;
     if (remove_file(path))
         ours.remove(path);

@@ -80,7 +80,7 @@ bool may_replace(const QString& path, Standing standing) {
         question = "Datei \"%1\" stammt nicht aus einer früheren Installation. Ersetzen?";
     else if (standing == Standing::changed)
         question = "Datei \"%1\" wurde seit der Installation geändert. Ersetzen?";
-    return question.isEmpty() || ask_yes_no(question.arg(path), Severity::question, Default::no);
+    return question.isEmpty() || ask_yes_no_default_no(question.arg(path), Severity::question);
 }
 
 /// The directory within the target for a location code other than those of the shared directories.

@@ -102,9 +102,13 @@ void show_message(const QString& text, Severity severity, const QString& caption
     show_box(text, severity, QMessageBox::Ok, caption);
 }
 
-bool ask_yes_no(const QString& text, Severity severity, Default default_button) {
-    return show_box(text, severity, QMessageBox::Yes | QMessageBox::No, {},
-                    default_button == Default::no ? QMessageBox::No : QMessageBox::Yes) == QMessageBox::Yes;
+bool ask_yes_no(const QString& text, Severity severity) {
+    return show_box(text, severity, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool ask_yes_no_default_no(const QString& text, Severity severity) {
+    return show_box(text, severity, QMessageBox::Yes | QMessageBox::No, {}, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 std::optional<bool> ask_yes_no_or_dismiss(const QString& text) {

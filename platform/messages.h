@@ -26,12 +26,11 @@ QString shortened_path(const QString& path);
 void show_message(const QString& text, Severity severity = Severity::information,
                   const QString& caption = {});
 
-/// The button of a question that Enter presses.
-enum class Default { yes, no };
+/// A box with Yes and No; true on Yes.
+bool ask_yes_no(const QString& text, Severity severity = Severity::warning);
 
-/// A box with Yes and No; true on Yes. Where Yes replaces or deletes a file, No is the default.
-bool ask_yes_no(const QString& text, Severity severity = Severity::warning,
-                Default default_button = Default::yes);
+/// The same where Yes gives something up, typing or a file: No is the default, which Enter presses.
+bool ask_yes_no_default_no(const QString& text, Severity severity = Severity::warning);
 
 /// The same where No gives something up: Esc and the close box are no answer.
 std::optional<bool> ask_yes_no_or_dismiss(const QString& text);

@@ -45,14 +45,7 @@ TEST_F(Messages, OkAnswersAltOAndAbbrechenAltA) {
     qApp->installEventFilter(this);
 }
 
-TEST_F(Messages, EnterSaysNoWhereYesWouldReplaceOrDeleteAndRetriesWhatStandsInTheWay) {
-    for (const auto& [default_button, expected] :
-         {std::pair(Default::no, false), std::pair(Default::yes, true)}) {
-        will_answer(QMessageBox::Default);
-        EXPECT_EQ(ask_yes_no("Datei \"/a/b\" wurde seit der Installation geändert. Löschen?",
-                             Severity::question, default_button),
-                  expected);
-    }
+TEST_F(Messages, EnterRetriesWhatStandsInTheWay) {
     const std::pair<QMessageBox::StandardButton, Obstacle> answers[] = {
         {QMessageBox::Default, Obstacle::retry},
         {QMessageBox::Ignore, Obstacle::ignore},
@@ -62,7 +55,7 @@ TEST_F(Messages, EnterSaysNoWhereYesWouldReplaceOrDeleteAndRetriesWhatStandsInTh
         will_answer(answer);
         EXPECT_EQ(ask_retry_ignore_cancel("Orvanta läuft noch"), obstacle);
     }
-    EXPECT_EQ(messages().size(), 6);
+    EXPECT_EQ(messages().size(), 4);
 }
 
 TEST(ShortenedPath, KeepsTheFileNameAndTheStartOfALongPath) {

@@ -182,9 +182,9 @@ void WindowTest::answer(QMessageBox& box) {
     messages_ << box.text();
     if (box.buttons().size() > 1 && !answers_.empty() &&
         (answers_.front() == QMessageBox::Escape || answers_.front() == QMessageBox::Default)) {
-        const Qt::Key key = answers_.front() == QMessageBox::Escape ? Qt::Key_Escape : Qt::Key_Return;
+        const bool enter = answers_.front() == QMessageBox::Default;
         answers_.pop_front();
-        return press(box, key);
+        return press(box, enter ? Qt::Key_Return : Qt::Key_Escape);
     }
     QAbstractButton* button = box.buttons().last();
     if (box.buttons().size() > 1) {

@@ -60,8 +60,8 @@ protected:
     WindowTest();
     ~WindowTest() override;
 
-    /// Queues the answer to the next box that offers a choice; `Escape` presses that key, and `Default`
-    /// presses Enter. Plain messages are just confirmed.
+    /// Queues the answer to the next box that offers a choice; `Escape` presses that key, `Default` Enter.
+    /// Plain messages are just confirmed.
     void will_answer(QMessageBox::StandardButton answer);
 
     /// Queues what to do in the next modal dialog, which must have that name and end up closed.
