@@ -4,7 +4,12 @@
 #include "platform/files.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QRegularExpression>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orv {
 namespace {
@@ -21,6 +26,25 @@ Error damaged() {
 
 QByteArray checksum_of(QByteArrayView bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+std::optional<QByteArray> checksum_of_file(const QString& path) {
+    // Neither a link nor a FIFO that has taken the file's place is followed or waited for.
+    const int descriptor =
+        open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    QFile file;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(descriptor, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+        close(descriptor);
+        return std::nullopt;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file) || file.error() != QFile::NoError)
+        return std::nullopt;
+    return hash.result().toHex();
 }
 
 QHash<QString, QByteArray> read_checksums(const QString& disk_directory) {

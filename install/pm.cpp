@@ -1,13 +1,15 @@
 #include "install/pm.h"
 
-#include "install/target.h"
-
 namespace orv {
 namespace {
 
 constexpr qsizetype command_buffer_size = 255;
 
 } // namespace
+
+QByteArray MakePChar(const QString& text, qsizetype max_length) {
+    return text.left(max_length - 1).toUtf8();
+}
 
 TProgMan::TProgMan(const Connector& connector) {
     Connect(connector);

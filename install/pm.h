@@ -5,6 +5,9 @@
 
 namespace orv {
 
+/// The text in UTF-8, cut so that its characters and a terminating zero number at most `max_length`.
+QByteArray MakePChar(const QString& text, qsizetype max_length);
+
 /// The Program Manager cannot be reached, or it refused a command.
 class EProgManError : public Error {
 public:

@@ -1,10 +1,14 @@
 #include "install/record.h"
 
+#include "install/checksums.h"
 #include "platform/error.h"
 #include "platform/files.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace orv {
 namespace {
@@ -21,51 +25,72 @@ QString path_within(const QString& target, const QString& path) {
     return path.startsWith(target) && !leaves ? within : QString();
 }
 
-/// An installed file is a file of its own, never a link that someone put in its place.
-bool is_installed_file(const QString& path) {
-    const QFileInfo file(path);
+/// An installed file is a file of its own, never a link that someone put in its place, whatever it
+/// points to.
+bool is_plain_file(const QFileInfo& file) {
     return file.isFile() && !file.isSymLink();
+}
+
+/// The bytes of the record for the files, as `sha256sum` writes them: the checksum, two blanks and the
+/// path within the target, a line for each in the order of their paths. A file that an earlier record
+/// named alone keeps a line of its path alone.
+QByteArray record_of(const QString& target, const InstalledFiles& ours) {
+    QList<std::pair<QString, QByteArray>> lines;
+    for (const auto& [file, checksum] : ours.asKeyValueRange()) {
+        if (const QString within = path_within(target, file);
+            !within.isEmpty() && is_plain_file(QFileInfo(file)))
+            lines.append({within, checksum});
+    }
+    std::ranges::sort(lines);
+    QByteArray bytes;
+    for (const auto& [within, checksum] : lines)
+        bytes += (checksum.isEmpty() ? QByteArray() : checksum + "  ") + within.toUtf8() + '\n';
+    return bytes;
 }
 
 } // namespace
 
-std::optional<QSet<QString>> read_record(const QString& target) {
-    const QFileInfo record(target + record_file_name);
-    if (!record.exists() && !record.isSymLink())
-        return std::nullopt;
-    QSet<QString> files;
-    // A link is no record of ours, whatever it points to.
-    if (record.isSymLink())
-        return files;
+InstalledFiles read_record(const QString& target) {
     QByteArray bytes;
     try {
-        bytes = read_file(record.filePath(), max_record_size);
+        bytes = read_own_file(target + record_file_name, max_record_size);
     } catch (const Error&) {
-        return files;
+        return {};
     }
+    return parse_record(target, bytes);
+}
+
+InstalledFiles parse_record(const QString& target, const QByteArray& bytes) {
+    static const QRegularExpression line_format(R"(\A(?:([0-9a-f]{64})  )?(.+)\z)");
+    InstalledFiles files;
     for (const QByteArray& line : split_lines(bytes)) {
-        if (const QString file = target + QString::fromUtf8(line); !path_within(target, file).isEmpty())
-            files << file;
+        const QRegularExpressionMatch match = line_format.match(QString::fromUtf8(line));
+        if (const QString file = target + match.captured(2);
+            match.hasMatch() && !path_within(target, file).isEmpty())
+            files.insert(file, match.captured(1).toLatin1());
     }
     return files;
 }
 
-void write_record(const QString& target, const QSet<QString>& ours) {
-    QStringList paths;
-    for (const QString& file : ours) {
-        if (const QString within = path_within(target, file); !within.isEmpty() && is_installed_file(file))
-            paths << within;
-    }
-    paths.sort();
+void write_record(const QString& target, const InstalledFiles& ours) {
     const QString record = target + record_file_name;
-    if (!paths.isEmpty())
-        replace_file(record, (paths.join('\n') + '\n').toUtf8(), AtLink::replace);
-    // A record left behind that names a file would make the user's file that later takes its name ours.
-    else if (!remove_file(record) && !read_record(target).value_or(QSet<QString>()).isEmpty())
-        throw Error("Kann Datei " + record + " nicht löschen");
+    const QByteArray bytes = record_of(target, ours);
+    if (bytes.isEmpty()) {
+        // A record left behind that names a file would make the user's file that later takes its name ours.
+        if (!remove_file(record) && !read_record(target).isEmpty())
+            throw Error("Kann Datei " + record + " nicht löschen");
+        return;
+    }
+    // A folder that may not be written keeps a record that is still true.
+    try {
+        if (read_own_file(record, max_record_size) == bytes)
+            return;
+    } catch (const Error&) {
+    }
+    replace_file(record, bytes, AtLink::replace, Writers::owner_only);
 }
 
-QString keep_record(const QString& target, const QSet<QString>& ours) {
+QString keep_record(const QString& target, const InstalledFiles& ours) {
     try {
         write_record(target, ours);
         return {};
@@ -74,9 +99,16 @@ QString keep_record(const QString& target, const QSet<QString>& ours) {
     }
 }
 
-bool is_foreign(const QString& path, const QSet<QString>& ours) {
+Standing standing_of(const QString& path, const InstalledFiles& ours) {
     const QFileInfo file(path);
-    return file.isSymLink() || (file.exists() && !file.isDir() && !ours.contains(path));
+    if (!file.exists() && !file.isSymLink())
+        return Standing::absent;
+    if (file.isDir() && !file.isSymLink())
+        return Standing::directory;
+    if (!is_plain_file(file) || !ours.contains(path))
+        return Standing::foreign;
+    const QByteArray installed = ours.value(path);
+    return installed.isEmpty() || checksum_of_file(path) == installed ? Standing::ours : Standing::changed;
 }
 
 } // namespace orv

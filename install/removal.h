@@ -15,10 +15,11 @@ struct RemovalProgress {
 };
 
 /// Removes the installation of the settings from the target directory, which ends in "/". After one
-/// question it deletes the entries of the menu group that lead into the target, and the group itself once
-/// all of its entries do, and then the files that the settings put into the target; one that the record
-/// there does not name only after a question of its own. Says how it ended, unless the window was closed.
-/// Throws an `Error` where the menu refuses, and then no file has been deleted.
+/// question, and once no ORVMAIN runs from there or the user chooses to go on, it deletes the files that
+/// the settings put into the target, asking first about one that the record there does not name or that
+/// has been changed since. Then it deletes the entries of the menu group that lead into the target and
+/// whose files are gone, and the group once it has no entry left. Says how it ended and what stayed,
+/// unless the window was closed. Throws an `Error` where the menu refuses.
 void remove_installation(const SetupSettings& settings, const QString& target,
                          const RemovalProgress& progress);
 

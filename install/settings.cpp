@@ -1,6 +1,7 @@
 #include "install/settings.h"
 
 #include "platform/error.h"
+#include "platform/setup/control_characters.h"
 #include "platform/setup/ini_file.h"
 #include "platform/setup/program_manager.h"
 
@@ -38,10 +39,6 @@ QMap<int, FileLines> read_disks(const IniFile& ini) {
     return disks;
 }
 
-QString printable(QString text) {
-    return text.replace(QRegularExpression(R"(\p{Cc})"), "?");
-}
-
 [[noreturn]] void refuse(const QString& name, const QString& reason) {
     throw Error(QString("Der Name \"%1\" in %2 ist %3.").arg(printable(name), settings_file_name, reason));
 }
@@ -63,8 +60,8 @@ void check_locations(const SetupSettings& settings, const FileLines& lines) {
 }
 
 void check_name(const QString& name, qsizetype max_length) {
-    static const QRegularExpression forbidden(R"([/\\"\[\]\p{Cc}]|\A\.\.?\z)");
-    if (name.contains(forbidden))
+    static const QRegularExpression forbidden(R"([/\\"\[\]]|\A\.\.?\z)");
+    if (name.contains(forbidden) || has_control_character(name))
         refuse(name, "nicht zulässig");
     if (name.size() > max_length)
         refuse(name, "zu lang");
@@ -76,8 +73,8 @@ void check_file_names(const FileLines& lines) {
 }
 
 void check_sub_directory(const QString& path) {
-    static const QRegularExpression absolute_or_unprintable(R"(\A(/|[A-Za-z]:)|\p{Cc})");
-    if (path.contains(absolute_or_unprintable) || path.split('/').contains(".."))
+    static const QRegularExpression absolute(R"(\A(/|[A-Za-z]:))");
+    if (path.contains(absolute) || has_control_character(path) || path.split('/').contains(".."))
         refuse(path, "nicht zulässig");
 }
 
@@ -100,6 +97,13 @@ SetupSettings read_settings(const QByteArray& bytes) {
     settings.group_items = file_lines(ini, "PMGroup");
     settings.stray_lines = ini.stray_lines();
     return settings;
+}
+
+QStringList installation_folders(const SetupSettings& settings, const QString& target) {
+    QStringList folders = {target};
+    for (const QString& sub_directory : settings.SubDirs)
+        folders << (sub_directory.endsWith('/') ? target + sub_directory : target + sub_directory + '/');
+    return folders;
 }
 
 void check_settings(const SetupSettings& settings) {

@@ -43,6 +43,10 @@ struct SetupSettings {
 /// Takes any bytes; what is missing gets its default.
 SetupSettings read_settings(const QByteArray& bytes);
 
+/// The folders of an installation in the target, which ends in "/": the target and the sub-directories
+/// of the settings within it, each ending in "/".
+QStringList installation_folders(const SetupSettings& settings, const QString& target);
+
 /// Throws an `Error` for the first name that is too long, leads out of its directory, or could pass for
 /// part of a Program Manager command, and for settings that are damaged: with a line that is no
 /// `name=location` with a known location, or without a file on any disk.

@@ -45,11 +45,15 @@ int show_box(const QString& text, Severity severity, QMessageBox::StandardButton
     if (default_button == QMessageBox::NoButton)
         default_button = buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     box.setDefaultButton(default_button);
-    // Alt+O and Alt+A, as in every dialog of ours; Qt's German OK and Abbrechen have no keys of their own.
+    // Alt+O and Alt+A, as in every dialog of ours; Qt's German buttons have no keys of their own.
     if (QAbstractButton* ok = box.button(QMessageBox::Ok))
         ok->setText("&OK");
     if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
         cancel->setText("&Abbrechen");
+    if (QAbstractButton* retry = box.button(QMessageBox::Retry))
+        retry->setText("&Wiederholen");
+    if (QAbstractButton* ignore = box.button(QMessageBox::Ignore))
+        ignore->setText("&Ignorieren");
     if (QAbstractButton* unseen = box.button(dismissal)) {
         box.setEscapeButton(unseen);
         unseen->hide();
@@ -110,6 +114,18 @@ bool ask_yes_no_default_no(const QString& text, Severity severity) {
 std::optional<bool> ask_yes_no_or_dismiss(const QString& text) {
     const int answer = show_box(text, Severity::warning, QMessageBox::Yes | QMessageBox::No | dismissal);
     return answer == dismissal ? std::nullopt : std::optional(answer == QMessageBox::Yes);
+}
+
+Obstacle ask_retry_ignore_cancel(const QString& text) {
+    switch (show_box(text, Severity::warning, QMessageBox::Retry | QMessageBox::Ignore | QMessageBox::Cancel,
+                     {}, QMessageBox::Retry)) {
+    case QMessageBox::Retry:
+        return Obstacle::retry;
+    case QMessageBox::Ignore:
+        return Obstacle::ignore;
+    default:
+        return Obstacle::cancel;
+    }
 }
 
 bool ask_ok_cancel(const QString& text, Severity severity) {

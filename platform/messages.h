@@ -35,6 +35,12 @@ bool ask_yes_no_default_no(const QString& text, Severity severity = Severity::wa
 /// The same where No gives something up: Esc and the close box are no answer.
 std::optional<bool> ask_yes_no_or_dismiss(const QString& text);
 
+/// What to do about something that stands in the way.
+enum class Obstacle { retry, ignore, cancel };
+
+/// A box with Wiederholen, Ignorieren and Abbrechen; Enter retries, and Esc and the close box cancel.
+Obstacle ask_retry_ignore_cancel(const QString& text);
+
 /// A box with OK and Cancel; true on OK.
 bool ask_ok_cancel(const QString& text, Severity severity = Severity::information);
 

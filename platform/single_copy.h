@@ -2,6 +2,8 @@
 
 #include <QLockFile>
 
+#include <optional>
+
 namespace orv {
 
 /// Marks this process, while the object lives, as the user's one running copy of a program.
@@ -15,5 +17,8 @@ public:
 private:
     QLockFile lock_;
 };
+
+/// The program file of the user's running copy of a program on this machine, if one runs.
+std::optional<QString> running_copy(const QString& program);
 
 } // namespace orv

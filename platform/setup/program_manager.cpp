@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/setup/control_characters.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <optional>
 
 namespace orv {
 namespace {
@@ -208,8 +208,7 @@ class ProgramManager {
 public:
     bool operator()(const QByteArray& bytes) {
         const QString command = QString::fromUtf8(bytes);
-        // A line break in a name would start a new line of the menu entry.
-        if (command.contains(QRegularExpression(R"(\p{Cc})")))
+        if (has_control_character(command))
             return false;
 
         QRegularExpressionMatch match;
@@ -243,8 +242,9 @@ Conversation connect_to_program_manager() {
     return ProgramManager();
 }
 
-QList<MenuItem> items_of_group(const QString& group) {
-    return Group(group).items();
+std::optional<QList<MenuItem>> items_of_group(const QString& group) {
+    const Group menu(group);
+    return menu.exists() ? std::optional(menu.items()) : std::nullopt;
 }
 
 bool menu_has_room(const QString& group, const QStringList& captions) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace orv {
 
@@ -31,8 +32,9 @@ struct MenuItem {
     QString folder;
 };
 
-/// The items of the group as the menu holds them, by their captions; none where there is no such group.
-QList<MenuItem> items_of_group(const QString& group);
+/// The items of the group as the menu holds them, by their captions; nothing where there is no such
+/// group.
+std::optional<QList<MenuItem>> items_of_group(const QString& group);
 
 /// Whether the menu's file names have room for a group of that name with items of those captions. They
 /// spell every character but an ASCII letter or digit in hexadecimal, an umlaut in six characters.

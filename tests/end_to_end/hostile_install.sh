@@ -42,7 +42,7 @@ answer alt+j alt+j alt+j alt+o
 expect_untouched 'install over links'
 [[ -L $target/ORVMAIN && -f $target/liesmich && ! -L $target/liesmich && ! -L $target/zvsetup.lst ]] ||
     fail 'the links in the target are not as they should be'
-{ grep -qx liesmich "$target/zvsetup.lst" && ! grep -qx ORVMAIN "$target/zvsetup.lst"; } ||
+{ grep -qE '^[0-9a-f]{64}  liesmich$' "$target/zvsetup.lst" && ! grep -q '  ORVMAIN$' "$target/zvsetup.lst"; } ||
     fail 'the record does not name the installed files'
 # The group is made once the last box has closed.
 await 'the menu entry of liesmich' test -e "$menu/orvanta-Orvanta-liesmich.desktop"

@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(realpath "$(dirname "$0")/../..")
 rm -rf "$1"
-mkdir -p "$1"/{attachments,case_file,config_file,form_template,library,lz_expand,settings}
+mkdir -p "$1"/{attachments,case_file,config_file,form_template,library,lz_expand,record,settings}
 cd "$1"
 
 # case_lines AMOUNTS TEXT: a whole case with the same in every slot.
@@ -32,6 +32,9 @@ printf '[General]\nNumDisks=2\n[Disk2]\na.b=0\n[SubDirs]\n0=c\\.d/e.\n' >setting
 # The checks run inside Qt, where libFuzzer sees no progress, so it starts a byte away from an escape.
 printf '[SubDirs]\n0=...\\a\n1=a/.../..b\n2=.\\b\n' >settings/nearly_outside
 printf '[Disk1]\n...=i\n..a=i\n[PMGroup]\n.a=i\n' >settings/nearly_no_file
+
+printf '%064d  ORVMAIN\n%064d  HILFE/zvhelp.hlp\nliesmich\n../draussen\n/etc/passwd\n' 0 1 >record/lines
+printf 'form.out\r\n%s  a/./../b\r\n\x1a' "$(printf '%064x' 0 | tr 0 f)" >record/dos
 
 head -c 300 "$root/data/steuer.cnf" >lz_expand/file
 mscompress lz_expand/file

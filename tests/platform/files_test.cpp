@@ -6,6 +6,7 @@
 
 #include <QDir>
 
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,6 +121,46 @@ TEST_F(Files, AFileThatMayNotBeWrittenIsNotReplacedThoughItsDirectoryMayBe) {
                 ThrowsMessage<Error>(StrEq(("Kann in Datei " + path + " nicht schreiben").toStdString())));
     EXPECT_EQ(read_file(path), "alt");
     EXPECT_EQ(QDir(temp_path()).entryList(QDir::Files | QDir::Hidden), QStringList{"fall"});
+}
+
+TEST_F(Files, AFileForItsOwnerAloneIsSoWhateverTheUmaskAndTheOldFile) {
+    const QString path = temp_path("eigen");
+    const mode_t usual = umask(0);
+    replace_file(path, "neu", AtLink::follow, Writers::owner_only);
+    const QFile::Permissions created = QFile::permissions(path);
+    ASSERT_EQ(chmod(QFile::encodeName(path), 0666), 0);
+    replace_file(path, "neuer", AtLink::follow, Writers::owner_only);
+    umask(usual);
+    const QFile::Permissions others_write = QFile::WriteGroup | QFile::WriteOther;
+    EXPECT_EQ(created & others_write, QFile::Permissions());
+    EXPECT_TRUE(created.testFlag(QFile::ReadOther));
+    EXPECT_EQ(QFile::permissions(path) & others_write, QFile::Permissions());
+    EXPECT_EQ(read_own_file(path, 100), "neuer");
+
+    // A file that others may write, and a link to one of the user's own, are not.
+    ASSERT_EQ(chmod(QFile::encodeName(path), 0620), 0);
+    EXPECT_THAT(
+        [&] { read_own_file(path, 100); },
+        ThrowsMessage<Error>(StrEq("Kann Datei " + path.toStdString() + " nicht lesen: nicht Ihre eigene")));
+    replace_file(temp_path("echt"), "meins", AtLink::follow, Writers::owner_only);
+    ASSERT_TRUE(QFile::link(temp_path("echt"), temp_path("link")));
+    EXPECT_THROW(read_own_file(temp_path("link"), 100), Error);
+}
+
+TEST_F(Files, OnlyTheLeftoversOfKilledSavesAreRemoved) {
+    const QStringList leftovers = {".orvanta-a1b2c3", ".orvanta-zzzzzz"};
+    for (const QString& name :
+         leftovers + QStringList({".orvanta-kurz", ".orvanta-ABCDEF", "orvanta-a1b2c3", ".orvanta-offen1"}))
+        replace_file(temp_path(name), "halb");
+    ASSERT_TRUE(QFile::link(temp_path("orvanta-a1b2c3"), temp_path(".orvanta-l1nk00")));
+    // A save at work holds its file's lock.
+    QFile open_save(temp_path(".orvanta-offen1"));
+    ASSERT_TRUE(open_save.open(QIODevice::ReadOnly));
+    ASSERT_EQ(flock(open_save.handle(), LOCK_EX), 0);
+    remove_leftovers(temp_path());
+    EXPECT_EQ(QDir(temp_path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+              QStringList({".orvanta-ABCDEF", ".orvanta-kurz", ".orvanta-l1nk00", ".orvanta-offen1",
+                           "orvanta-a1b2c3"}));
 }
 
 } // namespace orv

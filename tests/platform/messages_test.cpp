@@ -45,6 +45,19 @@ TEST_F(Messages, OkAnswersAltOAndAbbrechenAltA) {
     qApp->installEventFilter(this);
 }
 
+TEST_F(Messages, EnterRetriesWhatStandsInTheWay) {
+    const std::pair<QMessageBox::StandardButton, Obstacle> answers[] = {
+        {QMessageBox::Default, Obstacle::retry},
+        {QMessageBox::Ignore, Obstacle::ignore},
+        {QMessageBox::Cancel, Obstacle::cancel},
+        {QMessageBox::Escape, Obstacle::cancel}};
+    for (const auto& [answer, obstacle] : answers) {
+        will_answer(answer);
+        EXPECT_EQ(ask_retry_ignore_cancel("Orvanta läuft noch"), obstacle);
+    }
+    EXPECT_EQ(messages().size(), 4);
+}
+
 TEST(ShortenedPath, KeepsTheFileNameAndTheStartOfALongPath) {
     const QString folder = "Oberammergau_" + QString(146, 'S');
     const std::pair<QString, QString> paths[] = {

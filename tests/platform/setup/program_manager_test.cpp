@@ -45,7 +45,7 @@ TEST_F(ProgramManager, AnItemShowsItsPictureAndStartsItsProgramOrOpensItsDocumen
             put_program(folder + "/ORVMAIN", R"(printf '%s in %s' "$0" "$PWD" > ~/started)");
         const QString picture = put(folder + "/ORVMAIN.png", "");
         ASSERT_TRUE(add_item(program, "Eintrag"));
-        const QList<MenuItem> items = items_of_group("Orvanta");
+        const QList<MenuItem> items = items_of_group("Orvanta").value_or(QList<MenuItem>());
         ASSERT_EQ(items.size(), 1);
         EXPECT_EQ(items[0].caption, "Eintrag");
         EXPECT_EQ(items[0].folder, temp_path(folder));
@@ -107,7 +107,7 @@ TEST_F(ProgramManager, DeletingTouchesOnlyTheGroupThatIsMeant) {
     const QStringList other_group = files_below(temp_path("home"));
     ASSERT_TRUE(send("[CreateGroup(Steuer)]") && add_item("/bin/sh", "eins") && add_item("/bin/sh", "zwei"));
 
-    EXPECT_EQ(items_of_group("Steuer").size(), 2);
+    EXPECT_EQ(items_of_group("Steuer")->size(), 2);
     EXPECT_TRUE(send("[DeleteItem(eins)]"));
     EXPECT_TRUE(send("[DeleteItem(eins)]"));
     EXPECT_EQ(menu_items().size(), 2);
@@ -124,13 +124,13 @@ TEST_F(ProgramManager, AnItemKnowsItsCaptionAndWhereItLeadsOnlyFromAFileOfOurs) 
     const QString too_large = put("home/.local/share/applications/orvanta-Steuer-gross.desktop",
                                   "[Desktop Entry]\nPath=/bin\n" + QByteArray(1 << 16, '#'));
     QStringList captions;
-    for (const auto& [caption, folder] : items_of_group("Steuer")) {
+    for (const auto& [caption, folder] : items_of_group("Steuer").value_or(QList<MenuItem>())) {
         captions << caption;
         EXPECT_EQ(folder, caption == "gross" ? "" : "/bin") << caption.toStdString();
     }
     captions.sort();
     EXPECT_EQ(captions, QStringList({"Mein Eintrag", "a_b-c.d", "gross", "Ä)]"}));
-    EXPECT_THAT(items_of_group("Steuer-96"), IsEmpty());
+    EXPECT_EQ(items_of_group("Steuer-96"), std::nullopt);
     EXPECT_TRUE(QFile::remove(too_large));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "install/record.h"
 #include "install/settings.h"
 
 #include <QDialog>
@@ -35,9 +36,19 @@ private:
     void FormActivate();
     void CountFiles();
 
+    /// What an installation has done with the files of the settings so far.
+    struct Outcome {
+        InstalledFiles ours;     ///< the target's record
+        QSet<QString> installed; ///< what this installation put in place
+        QStringList missing;     ///< what it could not install
+        QStringList kept;        ///< what it did not install, since the user kept a file of that name
+    };
+
     void StartBtnClick();
     void BitBtn1Click();
     void TargetBtnClick();
+    /// The target step, with settings that have been checked.
+    void ask_target();
     void set_target(const QString& path);
     bool is_on_disk(const QString& directory) const;
     void disable_buttons();
@@ -56,15 +67,13 @@ private:
     std::optional<QHash<QString, QByteArray>> disk_checksums(bool is_first) const;
 
     /// Copies the files of every disk; false if the installation was ended on the way.
-    bool copy_files(QSet<QString>& ours, QSet<QString>& installed, QStringList& missing);
+    bool copy_files(Outcome& outcome);
 
-    /// Adds the destination to `installed`, and to `ours` if it is in the target, once it is written, and
-    /// to `missing` if it is not; false if the user does not want to go on.
-    bool install_file(const FileLine& line, const QByteArray& checksum, QSet<QString>& ours,
-                      QSet<QString>& installed, QStringList& missing);
+    /// Installs one file and notes in the outcome what became of it; false if the user does not want to
+    /// go on.
+    bool install_file(const FileLine& line, const QByteArray& checksum, Outcome& outcome);
     /// `unrecorded` says why the record could not be written, if it could not.
-    void finish_installation(const QSet<QString>& installed, const QStringList& missing,
-                             const QString& unrecorded);
+    void finish_installation(const Outcome& outcome, const QString& unrecorded);
 
     /// Makes items only for the files that this installation put in place.
     void CreatePMGroup(const QSet<QString>& installed) const;

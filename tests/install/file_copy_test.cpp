@@ -1,14 +1,10 @@
-#include "install/target.h"
+#include "install/file_copy.h"
 
 #include "install/checksums.h"
 #include "platform/files.h"
 #include "tests/install/failure_of.h"
 #include "tests/platform/setup/setup_test.h"
 #include "tests/support/full_disk.h"
-
-#include <QCoreApplication>
-#include <QTest>
-#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -17,7 +13,7 @@
 namespace orv {
 namespace {
 
-using Target = SetupTest;
+using FileCopy = SetupTest;
 
 const QByteArray new_text = QByteArray("Die neue Fassung. ").repeated(100);
 
@@ -32,17 +28,7 @@ QString copy_failure(const QString& source, const QString& destination, QByteArr
     return failure_of([&] { ExpandCopyFile(source, destination, checksum); });
 }
 
-TEST_F(Target, ForceDirsCreatesTheParentsOrSaysWhatItCannot) {
-    ForceDirs(temp_path("A/B/C/"));
-    EXPECT_TRUE(DirExists(temp_path("A/B/C")));
-    EXPECT_TRUE(DirExists("/"));
-
-    const QString file = put("file", "");
-    EXPECT_FALSE(DirExists(file));
-    EXPECT_EQ(failure_of([&] { ForceDirs(file + "/D"); }), "Kann Verzeichnis " + file + "/D nicht erstellen");
-}
-
-TEST_F(Target, ACopyReplacesTheOldFileAndMakesOnlyProgramsExecutable) {
+TEST_F(FileCopy, ACopyReplacesTheOldFileAndMakesOnlyProgramsExecutable) {
     const std::pair<QByteArray, bool> cases[] = {
         {new_text, false}, {"\177ELF" + new_text, true}, {"#!/bin/sh\n" + new_text, true}};
     for (const auto& [contents, is_program] : cases) {
@@ -55,7 +41,7 @@ TEST_F(Target, ACopyReplacesTheOldFileAndMakesOnlyProgramsExecutable) {
     }
 }
 
-TEST_F(Target, AFailedCopyLeavesTheOldFileAndNothingElse) {
+TEST_F(FileCopy, AFailedCopyLeavesTheOldFileAndNothingElse) {
     const QString destination = put("target/file", "alt");
     const QString source = temp_path("fil_");
     const QString copy_error = "Error copying file \"" + source + '"';
@@ -100,7 +86,7 @@ TEST_F(Target, AFailedCopyLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(files_below(temp_path("target")), QStringList{"file"});
 }
 
-TEST_F(Target, ALinkOfTheDestinationsNameIsReplacedAndWhatItPointsToLeftAlone) {
+TEST_F(FileCopy, ALinkOfTheDestinationsNameIsReplacedAndWhatItPointsToLeftAlone) {
     const QString source = put("fil_", compressed(new_text));
     const QString kept = put("wichtig", "meins");
     const QString destination = temp_path("target/file");
@@ -115,19 +101,6 @@ TEST_F(Target, ALinkOfTheDestinationsNameIsReplacedAndWhatItPointsToLeftAlone) {
     }
     EXPECT_EQ(read_file(kept), "meins");
     EXPECT_FALSE(QFileInfo::exists(temp_path("Eigenes/neu")));
-}
-
-TEST_F(Target, WhenTheApplicationEndsTheWaitDoesAndTheProgramGoesOn) {
-    const QString program =
-        put_program("setup.exe", "cd; while [ ! -e go ]; do sleep 0.05; done; touch done");
-    QTimer::singleShot(0, [&] {
-        QTimer::singleShot(0, [] { QCoreApplication::exit(); });
-        EXPECT_FALSE(ExecAndWait(program));
-    });
-    QCoreApplication::exec();
-
-    put("home/go", "");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(temp_path("home/done")); }, 30'000));
 }
 
 } // namespace

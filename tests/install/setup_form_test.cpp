@@ -1,4 +1,4 @@
-#include "install/main.h"
+#include "install/setup_form.h"
 
 #include "install/checksums.h"
 #include "platform/files.h"
@@ -11,10 +11,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPainter>
+#include <QProcess>
 #include <QProgressBar>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
 
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +47,22 @@ QString no_installation(const QString& target) {
 QString incomplete(const QStringList& missing) {
     return "Setup unvollständig! Diese Dateien fehlen:\n" + missing.join('\n') +
            "\n\"Ok\" drücken um Program Manager Gruppe zu erstellen";
+}
+
+/// The end of an installation that kept the user's own files of these names.
+QString kept(const QStringList& files) {
+    return "Setup unvollständig! Diese Dateien wurden nicht installiert, Ihre eigenen bleiben an ihrer "
+           "Stelle:\n" +
+           files.join('\n') + "\n\"Ok\" drücken um Program Manager Gruppe zu erstellen";
+}
+
+QString not_from_an_installation(const QString& path, const QString& verb) {
+    return "Datei \"" + path + "\" stammt nicht aus " +
+           (verb == "Ersetzen" ? "einer früheren Installation. Ersetzen?" : "einer Installation. Löschen?");
+}
+
+QString changed(const QString& path, const QString& verb) {
+    return "Datei \"" + path + "\" wurde seit der Installation geändert. " + verb + '?';
 }
 
 const QByteArray two_files =
@@ -150,6 +170,21 @@ protected:
         EXPECT_EQ(control(*window_, "BitBtn1").isEnabled(), enabled);
     }
 
+    /// The paths that the record names, without their checksums.
+    QStringList recorded() const {
+        QStringList paths;
+        for (const QByteArray& line : read_file(target(record)).split('\n'))
+            paths << QString::fromUtf8(line).section("  ", -1);
+        paths.removeLast();
+        return paths;
+    }
+
+    /// Writes a record as an earlier installation of this user did, which nobody else may write.
+    void put_record(const QByteArray& lines) const {
+        const QString path = put("target/" + record, lines);
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    }
+
     std::unique_ptr<TSetupForm> window_;
 };
 
@@ -179,8 +214,11 @@ TEST_F(Installer, EveryLocationCodeHasItsPlaceAndOnlyTheTargetIsCleared) {
         {"ORVMAIN.EX_", "LiesMich", "install.exe", "A.IN_", "B.DL_", "ZVHELP.HL_", "C.DA_"});
     EXPECT_THAT(files_below(target()), ElementsAre("DATEN/ALT/C.DAT", "HILFE/ZVHELP.HLP", "LiesMich",
                                                    "ORVMAIN.EXE", "install.exe", record));
-    EXPECT_EQ(read_file(target(record)),
-              "DATEN/ALT/C.DAT\nHILFE/ZVHELP.HLP\nLiesMich\nORVMAIN.EXE\ninstall.exe\n");
+    // As sha256sum writes them, which can check them too.
+    const QStringList installed = {"DATEN/ALT/C.DAT", "HILFE/ZVHELP.HLP", "LiesMich", "ORVMAIN.EXE",
+                                   "install.exe"};
+    EXPECT_EQ(QString::fromUtf8(read_file(target(record))),
+              output_of("sh", QStringList{"-c", R"(cd "$0" && sha256sum -- "$@")", target()} + installed));
     EXPECT_EQ(read_file(target("ORVMAIN.EXE")), contents_of("ORVMAIN.EX_"));
     const QStringList shared = {".local/share/orvanta/A.INI", ".local/share/orvanta/system/B.DLL"};
     EXPECT_EQ(files_below(temp_path("home")), shared);
@@ -192,7 +230,7 @@ TEST_F(Installer, EveryLocationCodeHasItsPlaceAndOnlyTheTargetIsCleared) {
     EXPECT_THAT(messages(), ElementsAre(files_question(temp_path("target")), removed));
     EXPECT_THAT(files_below(target()),
                 ElementsAre("DATEN/ALT/C.DAT", "HILFE/ZVHELP.HLP", "Müller.s96", record));
-    EXPECT_EQ(read_file(target(record)), "DATEN/ALT/C.DAT\nHILFE/ZVHELP.HLP\n");
+    EXPECT_EQ(recorded(), installed.first(2));
     EXPECT_EQ(files_below(temp_path("home")), shared);
     EXPECT_EQ(text_of(*window_, "FileLabel"), "Lösche:" + target("install.exe"));
     EXPECT_EQ(gauge().value(), 7);
@@ -268,34 +306,136 @@ TEST_F(Installer, TheDisksFolderIsNoTargetForEitherButton) {
 }
 
 TEST_F(Installer, AFileThatNoInstallationPutThereIsReplacedOrDeletedOnlyOnYes) {
-    const auto question = [this](const QString& name, const QString& verb) {
-        return "Datei \"" + target(name) + "\" stammt nicht aus " + verb;
-    };
     start(two_files);
     put("target/EINS", "meins");
     put("target/ZWEI", "auch meins");
     install({QMessageBox::No, QMessageBox::Yes, QMessageBox::Cancel});
-    EXPECT_THAT(messages(), ElementsAre(question("EINS", "einer früheren Installation. Ersetzen?"),
-                                        question("ZWEI", "einer früheren Installation. Ersetzen?"),
-                                        incomplete({target("EINS")})));
+    EXPECT_THAT(messages(),
+                ElementsAre(not_from_an_installation(target("EINS"), "Ersetzen"),
+                            not_from_an_installation(target("ZWEI"), "Ersetzen"), kept({target("EINS")})));
     EXPECT_EQ(read_file(target("EINS")), "meins");
     EXPECT_EQ(read_file(target("ZWEI")), contents_of("ZWE_"));
 
     // What it installed it replaces without a question, and what it did not it asks for again.
-    put("target/ZWEI", "alt");
     install({QMessageBox::No, QMessageBox::Cancel});
-    EXPECT_THAT(messages(), ElementsAre(question("EINS", "einer früheren Installation. Ersetzen?"),
-                                        incomplete({target("EINS")})));
+    EXPECT_THAT(messages(),
+                ElementsAre(not_from_an_installation(target("EINS"), "Ersetzen"), kept({target("EINS")})));
     EXPECT_EQ(read_file(target("ZWEI")), contents_of("ZWE_"));
 
     for (int removal = 1; removal <= 2; ++removal) {
         deinstall({QMessageBox::Ok, QMessageBox::No});
         EXPECT_THAT(messages(), ElementsAre(files_question(temp_path("target")),
-                                            question("EINS", "einer Installation. Löschen?"), removed))
+                                            not_from_an_installation(target("EINS"), "Löschen"), removed))
             << removal;
         EXPECT_THAT(files_below(target()), ElementsAre("EINS")) << removal;
         EXPECT_EQ(read_file(target("EINS")), "meins") << removal;
     }
+}
+
+TEST_F(Installer, AFileOfOursThatTheUserChangedIsReplacedOrDeletedOnlyOnYes) {
+    start_installed();
+    put("target/EINS", "mein Formular");
+    // Enter says No.
+    install({QMessageBox::Default, QMessageBox::Cancel});
+    EXPECT_THAT(messages(), ElementsAre(changed(target("EINS"), "Ersetzen"), kept({target("EINS")})));
+    EXPECT_EQ(read_file(target("EINS")), "mein Formular");
+    install({QMessageBox::Yes, QMessageBox::Cancel});
+    EXPECT_THAT(messages(), ElementsAre(changed(target("EINS"), "Ersetzen"), finished));
+    EXPECT_EQ(read_file(target("EINS")), contents_of("EIN_"));
+
+    // Deleted, and another file written in its place.
+    ASSERT_TRUE(QFile::remove(target("ZWEI")));
+    put("target/ZWEI", "meine Notizen");
+    deinstall({QMessageBox::Ok, QMessageBox::Default});
+    EXPECT_THAT(messages(),
+                ElementsAre(removal_question, changed(target("ZWEI"), "Löschen"),
+                            removed +
+                                "\nDie Einträge der Program Manager Gruppe zu diesen Dateien bleiben:\n" +
+                                target("ZWEI")));
+    EXPECT_THAT(files_below(target()), ElementsAre("ZWEI", record));
+    ASSERT_EQ(menu_items().size(), 1);
+    EXPECT_THAT(read_file(menu_items().first()).toStdString(), HasSubstr("\nName=ZWEI\n"));
+
+    // The record stays true: the file is still one that was changed since it was installed.
+    deinstall({QMessageBox::Ok, QMessageBox::Yes});
+    EXPECT_THAT(messages(), ElementsAre(removal_question, changed(target("ZWEI"), "Löschen"), removed));
+    EXPECT_THAT(files_below(target()) + menu_items(), IsEmpty());
+}
+
+TEST_F(Installer, ARecordOfNamesAloneStaysTheRecordOfTheFilesOfOurs) {
+    start_installed();
+    put("target/EINS", "alt");
+    put_record("EINS\nZWEI\n");
+    install({QMessageBox::Cancel});
+    EXPECT_THAT(messages(), ElementsAre(finished));
+    EXPECT_EQ(read_file(target("EINS")), contents_of("EIN_"));
+    EXPECT_THAT(read_file(target(record)).toStdString(),
+                HasSubstr(checksum_of(contents_of("EIN_")) + "  EINS\n"));
+
+    put_record("EINS\n");
+    put("target/EINS", "alt");
+    deinstall({QMessageBox::Ok, QMessageBox::Yes});
+    EXPECT_THAT(messages(),
+                ElementsAre(removal_question, not_from_an_installation(target("ZWEI"), "Löschen"), removed));
+    EXPECT_THAT(files_below(target()), IsEmpty());
+}
+
+TEST_F(Installer, ARecordThatAnotherUserOwnsOrMayWriteMakesNoFileOurs) {
+    const std::pair<const char*, std::function<void(const QString&)>> untrusted[] = {
+        {"written by anyone",
+         [](const QString& path) { ASSERT_EQ(chmod(QFile::encodeName(path), 0666), 0); }},
+        {"written by the group",
+         [](const QString& path) { ASSERT_EQ(chmod(QFile::encodeName(path), 0620), 0); }},
+        {"another user's",
+         [](const QString& path) {
+             // Only root may give a file away.
+             if (geteuid() == 0) {
+                 ASSERT_EQ(chown(QFile::encodeName(path), 65534, 65534), 0);
+             }
+         }},
+    };
+    for (const auto& [kind, make_untrusted] : untrusted) {
+        if (geteuid() != 0 && std::string_view(kind) == "another user's")
+            continue;
+        start(two_files);
+        put("target/EINS", "meins");
+        put("target/ZWEI", "auch meins");
+        // Names alone, so that there is not even a checksum to compare.
+        put_record("EINS\nZWEI\n");
+        make_untrusted(target(record));
+        install({QMessageBox::No, QMessageBox::No});
+        EXPECT_THAT(messages(), ElementsAre(not_from_an_installation(target("EINS"), "Ersetzen"),
+                                            not_from_an_installation(target("ZWEI"), "Ersetzen"),
+                                            "Setup gescheitert! Keine Datei wurde installiert."))
+            << kind;
+        deinstall({QMessageBox::Ok, QMessageBox::No, QMessageBox::No});
+        EXPECT_THAT(messages(), ElementsAre(files_question(temp_path("target")),
+                                            not_from_an_installation(target("EINS"), "Löschen"),
+                                            not_from_an_installation(target("ZWEI"), "Löschen"), removed))
+            << kind;
+        EXPECT_EQ(read_file(target("EINS")), "meins") << kind;
+        EXPECT_EQ(read_file(target("ZWEI")), "auch meins") << kind;
+        QDir(target()).removeRecursively();
+        QDir().mkpath(target());
+    }
+}
+
+TEST_F(Installer, OnlyItsOwnerMayWriteTheRecordWhateverTheUmask) {
+    start(two_files);
+    const mode_t usual = umask(0);
+    install({QMessageBox::Cancel});
+    umask(usual);
+    EXPECT_THAT(messages(), ElementsAre(finished));
+    EXPECT_EQ(QFile::permissions(target(record)) & (QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_TRUE(QFile::permissions(target("EINS")).testFlag(QFile::WriteOther));
+
+    // Nor after it replaced a record that others could write.
+    ASSERT_EQ(chmod(QFile::encodeName(target(record)), 0666), 0);
+    install({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Cancel});
+    EXPECT_EQ(messages().size(), 3);
+    EXPECT_EQ(QFile::permissions(target(record)) & (QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
 }
 
 TEST_F(Installer, WithoutARecordNoFileIsOursWhateverTheTargetsSettingsList) {
@@ -307,13 +447,13 @@ TEST_F(Installer, WithoutARecordNoFileIsOursWhateverTheTargetsSettingsList) {
     put("target/EINS", "meins");
     install({QMessageBox::No, QMessageBox::Cancel});
     EXPECT_EQ(messages().size(), 2);
-    EXPECT_EQ(read_file(target(record)), "ZWEI\nzvsetup.ini\n");
+    EXPECT_EQ(recorded(), QStringList({"ZWEI", "zvsetup.ini"}));
 
     // The settings file in the target lists the user's file too, and makes none ours.
     ASSERT_TRUE(QFile::remove(target(record)));
     install({QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Cancel});
     EXPECT_THAT(messages(), ElementsAre(question("EINS", replace), question("ZWEI", replace),
-                                        question("zvsetup.ini", replace), incomplete({target("EINS")})));
+                                        question("zvsetup.ini", replace), kept({target("EINS")})));
     EXPECT_EQ(read_file(target("EINS")), "meins");
 
     ASSERT_TRUE(QFile::remove(target(record)));
@@ -337,7 +477,9 @@ TEST_F(Installer, ARecordThatCannotBeWrittenIsSaidAndTheInstallationNotDone) {
     const QString unwritten = "Kann in Datei " + target(record) + " nicht schreiben\n";
     EXPECT_THAT(messages(), ElementsAre("Datei \"" + target("VIERTE.DATEI") +
                                             "\" stammt nicht aus einer früheren Installation. Ersetzen?",
-                                        "Setup unvollständig! " + unwritten + "Diese Dateien fehlen:\n" +
+                                        "Setup unvollständig! " + unwritten +
+                                            "Diese Dateien wurden nicht installiert, Ihre eigenen bleiben an "
+                                            "ihrer Stelle:\n" +
                                             target("VIERTE.DATEI") +
                                             "\n\"Ok\" drücken um Program Manager Gruppe zu erstellen"));
     EXPECT_THAT(files_below(target()),
@@ -489,7 +631,7 @@ TEST_F(Installer, ALinkInTheTargetIsAskedAboutAndReplacedButNeverWrittenThrough)
     EXPECT_EQ(read_file(target("EINS")), contents_of("EIN_"));
     EXPECT_EQ(read_file(target("ZWEI")), contents_of("ZWE_"));
     EXPECT_FALSE(QFileInfo(target(record)).isSymLink());
-    EXPECT_EQ(read_file(target(record)), "EINS\nZWEI\n");
+    EXPECT_EQ(recorded(), QStringList({"EINS", "ZWEI"}));
 
     // A record that is a link knows of no file, and is not written through either.
     ASSERT_TRUE(QFile::remove(target(record)) && QFile::link(note, target(record)));
@@ -538,7 +680,7 @@ TEST_F(Installer, ARecordThatCannotBeReadMakesNoFileOurs) {
         put("target/EINS", "meins");
         install({QMessageBox::No, QMessageBox::Cancel});
         EXPECT_EQ(messages().size(), 2);
-        ASSERT_EQ(read_file(target(record)), "ZWEI\nzvsetup.ini\n") << kind;
+        ASSERT_EQ(recorded(), QStringList({"ZWEI", "zvsetup.ini"})) << kind;
         ASSERT_TRUE(QFile::remove(target(record)));
         // Root reads a file of any mode.
         if (geteuid() == 0 && std::string_view(kind) == "mode 000")
@@ -665,30 +807,15 @@ TEST_F(Installer, RemovalDeletesNothingOnCancelAndCopesWithWhatIsGone) {
     for (const auto& [gone, question] : {std::pair("an item", removal_question),
                                          std::pair("the group", files_question(temp_path("target")))}) {
         put("target/ZWEI", "");
-        put("target/" + record, "ZWEI\n");
+        put_record("ZWEI\n");
         deinstall({QMessageBox::Ok});
         EXPECT_THAT(messages(), ElementsAre(question, removed)) << gone;
         EXPECT_THAT(files_below(target()) + files_below(temp_path("home")), IsEmpty()) << gone;
     }
 }
 
-/// Not even root can unlink a directory.
-void make_undeletable(const QString& path) {
-    ASSERT_TRUE(QFile::remove(path) && QDir().mkdir(path));
-}
-
-TEST_F(Installer, RemovalNamesWhatStayedInsteadOfClaimingSuccess) {
-    start_installed();
-    make_undeletable(target("EINS"));
-    deinstall({QMessageBox::Ok});
-    EXPECT_THAT(messages(), ElementsAre(removal_question,
-                                        "Diese Dateien konnten nicht gelöscht werden:\n" + target("EINS")));
-    EXPECT_FALSE(QFile::exists(target("ZWEI")));
-    expect_buttons_enabled(true);
-
+TEST_F(Installer, ARecordThatCannotBeRewrittenIsSaid) {
     // The record, which still names a file of ours in a sub-directory, cannot be rewritten.
-    QDir(target()).removeRecursively();
-    QDir().mkpath(target());
     start_installed("[Disk1]\nEINS=i\nDREI=0\n[SubDirs]\n0=HILFE\n", {"EIN_", "DRE_"});
     {
         const FullDisk full(1);
@@ -696,7 +823,116 @@ TEST_F(Installer, RemovalNamesWhatStayedInsteadOfClaimingSuccess) {
     }
     EXPECT_THAT(messages(), ElementsAre(files_question(temp_path("target")),
                                         "Kann in Datei " + target(record) + " nicht schreiben"));
-    EXPECT_EQ(read_file(target(record)), "EINS\nHILFE/DREI\n");
+    EXPECT_EQ(recorded(), QStringList({"EINS", "HILFE/DREI"}));
+}
+
+TEST_F(Installer, ADirectoryIsNeverOurs) {
+    start(two_files);
+    QDir().mkpath(target("EINS"));
+    will_enter(target());
+    choose(Qt::Key_D, {});
+    EXPECT_THAT(messages(), ElementsAre(no_installation(temp_path("target"))));
+
+    ASSERT_TRUE(QDir().rmdir(target("EINS")));
+    install({QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(finished));
+    ASSERT_TRUE(QFile::remove(target("EINS")) && QDir().mkdir(target("EINS")));
+    deinstall({QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(removal_question, removed));
+    EXPECT_TRUE(QFileInfo(target("EINS")).isDir());
+    EXPECT_THAT(files_below(target()) + menu_items(), IsEmpty());
+}
+
+TEST_F(Installer, TheLeftoversOfAKilledCopyGoAtTheNextRun) {
+    const auto leave_leftovers = [this] {
+        put("target/.orvanta-a1b2c3", "halb kopiert");
+        put("target/HILFE/.orvanta-zzzzzz", "halb kopiert");
+    };
+    start("[Disk1]\nEINS=i\nZWEI=0\n[SubDirs]\n0=HILFE\n");
+    QDir().mkpath(target("HILFE"));
+    leave_leftovers();
+    // Neither a file of another name, nor a link, nor one that a save still has open.
+    put(".orvanta-kurz", "meins");
+    put("target/.orvanta-kurz", "meins");
+    ASSERT_TRUE(QFile::link(temp_path(".orvanta-kurz"), target(".orvanta-l1nk00")));
+    QFile open_save(put("target/.orvanta-offen1", "wird geschrieben"));
+    ASSERT_TRUE(open_save.open(QIODevice::ReadOnly));
+    ASSERT_EQ(flock(open_save.handle(), LOCK_EX), 0);
+    const QStringList others = {".orvanta-kurz", ".orvanta-l1nk00", ".orvanta-offen1"};
+
+    install({QMessageBox::Cancel});
+    EXPECT_THAT(messages(), ElementsAre(finished));
+    EXPECT_EQ(files_below(target()), others + QStringList({"EINS", "HILFE/ZWEI", record}));
+    leave_leftovers();
+    deinstall({QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(files_question(temp_path("target")), removed));
+    EXPECT_EQ(files_below(target()), others + QStringList({"HILFE/ZWEI", record}));
+    EXPECT_EQ(read_file(temp_path(".orvanta-kurz")), "meins");
+}
+
+TEST_F(Installer, AGroupThatNoItemCouldBeAddedToGoesWithTheRemoval) {
+    start(two_files);
+    // Not even root can replace a directory by a file.
+    QDir().mkpath(temp_path("home/.local/share/applications/orvanta-Steuer-EINS.desktop"));
+    install({QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(finished, "Could not add item. Item: EINS"));
+    ASSERT_THAT(files_below(temp_path("home/.config")),
+                ElementsAre("menus/applications-merged/orvanta-Steuer.menu"));
+
+    start_in(disk());
+    deinstall({QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(removal_question, removed));
+    EXPECT_THAT(files_below(temp_path("home")), IsEmpty());
+}
+
+TEST_F(Installer, WhileItsProgramRunsTheRemovalWaitsUnlessTheUserGoesOn) {
+    // A program of its own that stays until it is killed.
+    put("disk/ORVMAI_", compressed(read_file("/usr/bin/sleep")));
+    start("[General]\nPMGroup=Steuer\n[Disk1]\nORVMAIN=i\nZWEI=i\n[PMGroup]\nORVMAIN=i\n", {"ZWE_"});
+    install({QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(finished));
+    QProcess program;
+    program.start(target("ORVMAIN"), {"600"});
+    ASSERT_TRUE(program.waitForStarted());
+    // As the program marks its one running copy.
+    replace_file(
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/orvanta.lock",
+        QString("%1\nORVMAIN\n%2\n").arg(program.processId()).arg(QSysInfo::machineHostName()).toUtf8());
+    const QString running = "Orvanta läuft noch aus \"" + temp_path("target") +
+                            "\". Bitte beenden Sie es zuerst und drücken Sie dann \"Wiederholen\". "
+                            "\"Ignorieren\" löscht die Dateien trotzdem, \"Abbrechen\" nichts.";
+
+    deinstall({QMessageBox::Ok, QMessageBox::Retry, QMessageBox::Cancel});
+    EXPECT_THAT(messages(), ElementsAre(removal_question, running, running));
+    EXPECT_THAT(files_below(target()), ElementsAre("ORVMAIN", "ZWEI", record));
+    EXPECT_EQ(menu_items().size(), 1);
+
+    // The user ends it while the box is open, and the removal goes on.
+    ::QObject::connect(qApp, &QApplication::focusChanged, window_.get(), [&] {
+        const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->text() == running && program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    });
+    deinstall({QMessageBox::Ok, QMessageBox::Retry});
+    qApp->disconnect(window_.get());
+    EXPECT_THAT(messages(), ElementsAre(removal_question, running, removed));
+    EXPECT_THAT(files_below(target()) + menu_items(), IsEmpty());
+}
+
+TEST_F(Installer, AnotherCopyOfItsProgramStopsNoRemoval) {
+    start_installed();
+    QProcess program;
+    program.start("/usr/bin/sleep", {"600"});
+    ASSERT_TRUE(program.waitForStarted());
+    replace_file(
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/orvanta.lock",
+        QString("%1\nORVMAIN\n%2\n").arg(program.processId()).arg(QSysInfo::machineHostName()).toUtf8());
+    deinstall({QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(removal_question, removed));
+    program.kill();
+    program.waitForFinished();
 }
 
 TEST_F(Installer, AFolderWithoutAnInstallationIsSaidSoAndNothingIsDeleted) {
@@ -717,34 +953,64 @@ TEST_F(Installer, AFolderWithoutAnInstallationIsSaidSoAndNothingIsDeleted) {
 TEST_F(Installer, AfterARemovalTheRecordNamesOnlyTheFilesOfOursThatStayed) {
     start_installed("[Disk1]\nEINS=i\nDREI=0\n[SubDirs]\n0=HILFE\n", {"EIN_", "DRE_"});
     put("draussen", "meins");
-    put("target/" + record, "EINS\n../draussen\nHILFE/DREI\nweg\n/etc/passwd\n");
+    put_record("EINS\n../draussen\nHILFE/DREI\nweg\n/etc/passwd\n");
     deinstall({QMessageBox::Ok});
     EXPECT_THAT(messages(), ElementsAre(files_question(temp_path("target")), removed));
     EXPECT_EQ(read_file(target(record)), "HILFE/DREI\n");
     EXPECT_EQ(read_file(temp_path("draussen")), "meins");
 }
 
-TEST_F(Installer, AGroupOfTheMenuThatCannotBeDeletedEndsTheRemoval) {
+TEST_F(Installer, AGroupOfTheMenuThatCannotBeDeletedIsSaidOnceTheFilesAreGone) {
     start_installed();
     const QString group = temp_path("home/.config/menus/applications-merged/orvanta-Steuer.menu");
-    make_undeletable(group);
+    // Not even root can unlink a directory.
+    ASSERT_TRUE(QFile::remove(group) && QDir().mkdir(group));
     deinstall({QMessageBox::Ok});
     EXPECT_THAT(messages(), ElementsAre(removal_question, "Could not delete group. Group name: Steuer"));
-    EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI", record));
+    EXPECT_THAT(files_below(target()), IsEmpty());
     expect_buttons_enabled(false);
     QDir().rmdir(group);
 }
 
-TEST_F(Installer, AnEntryOfTheMenuThatCannotBeDeletedEndsTheRemoval) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may delete in a folder that it may not write";
+/// The tests of what only an ordinary user meets, such as a folder that may not be written. For root,
+/// `InstallerAsAnOrdinaryUser` runs them as nobody.
+class OrdinaryUser : public Installer {
+protected:
+    void SetUp() override {
+        if (geteuid() == 0)
+            GTEST_SKIP() << "root may write where others may not";
+    }
+};
+
+TEST_F(OrdinaryUser, AnEntryOfTheMenuThatCannotBeDeletedIsSaidOnceTheFilesAreGone) {
     start_installed();
     const QString items = temp_path("home/.local/share/applications");
     ASSERT_TRUE(QFile::setPermissions(items, QFile::ReadOwner | QFile::ExeOwner));
     deinstall({QMessageBox::Ok});
     EXPECT_THAT(messages(), ElementsAre(removal_question, "Could not delete item. Item name: EINS"));
-    EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI", record));
+    EXPECT_THAT(files_below(target()), IsEmpty());
     QFile::setPermissions(items, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(OrdinaryUser, AFolderThatMayNotBeWrittenKeepsItsFilesAndTheirEntries) {
+    start_installed();
+    const auto may_write = [this](bool writable) {
+        ASSERT_EQ(chmod(QFile::encodeName(target()), writable ? 0755 : 0555), 0);
+    };
+    may_write(false);
+    deinstall({QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(removal_question, "Diese Dateien konnten nicht gelöscht werden:\n" +
+                                                              target("EINS") + '\n' + target("ZWEI") +
+                                                              "\nDie Einträge der Program Manager Gruppe zu "
+                                                              "diesen Dateien bleiben:\n" +
+                                                              target("EINS") + '\n' + target("ZWEI")));
+    EXPECT_THAT(files_below(target()), ElementsAre("EINS", "ZWEI", record));
+    EXPECT_EQ(menu_items().size(), 2);
+
+    may_write(true);
+    deinstall({QMessageBox::Ok});
+    EXPECT_THAT(messages(), ElementsAre(removal_question, removed));
+    EXPECT_THAT(files_below(target()) + files_below(temp_path("home")), IsEmpty());
 }
 
 TEST_F(Installer, RemovalDeletesOnlyTheEntriesOfTheMenuThatLeadIntoItsFolder) {
