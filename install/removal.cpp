@@ -14,9 +14,6 @@
 namespace orv {
 namespace {
 
-/// The name under which ORVMAIN marks its running copy.
-constexpr auto main_program_copy = "orvanta";
-
 /// The entries of the menu group that lead into the target.
 struct GroupEntries {
     QList<MenuItem> items;

@@ -6,6 +6,9 @@
 
 namespace orv {
 
+/// The name under which the main program marks its one running copy, and the installer looks for it.
+inline constexpr char main_program_copy[] = "orvanta";
+
 /// Marks this process, while the object lives, as the user's one running copy of a program.
 /// A copy that was killed blocks nothing.
 class SingleCopy {

@@ -17,7 +17,7 @@ namespace {
 int start_and_run() {
     init_case_store();
 
-    const SingleCopy single_copy("orvanta");
+    const SingleCopy single_copy(main_program_copy);
     if (single_copy.another_is_running()) {
         show_message("Orvanta läuft bereits");
         return EXIT_SUCCESS;
