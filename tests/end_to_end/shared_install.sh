@@ -13,7 +13,15 @@ if ((EUID == 0)); then
     echo 'Liesmich eines anderen' >"$shared/liesmich"
     printf 'liesmich\nsteuer.cnf\n' >"$shared/zvsetup.lst"
     chmod 644 "$shared/liesmich" "$shared/zvsetup.lst"
-    setpriv --reuid=nobody --regid=nogroup --clear-groups -- env ORVANTA_SHARED_FOLDER="$shared" "$0" "$@"
+    # This tree may lie where nobody cannot reach it, such as root's home: he runs a copy of what he needs.
+    copies=$(mktemp -d)
+    trap 'rm -rf "$shared" "$copies"' EXIT
+    chmod 755 "$copies"
+    cp -r "$(dirname "$0")" "$copies/scripts"
+    cp -r "$1" "$copies/disk"
+    cp -r "$2" "$copies/locales"
+    setpriv --reuid=nobody --regid=nogroup --clear-groups -- env ORVANTA_SHARED_FOLDER="$shared" \
+        "$copies/scripts/$(basename "$0")" "$copies/disk" "$copies/locales"
     exit
 fi
 
