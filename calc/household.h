@@ -3,6 +3,7 @@
 #include "calc/amounts.h"
 #include "calc/config.h"
 
+#include <orvcalc/marital_status.h>
 #include <orvcalc/orvcalc.h>
 #include <orvcalc/slots.h>
 
@@ -10,12 +11,6 @@
 #include <string>
 
 namespace orv::calc {
-
-/// The codes of P::Familienstand, which are also the number of persons assessed.
-namespace familienstand {
-inline constexpr double single = 1;
-inline constexpr double married = 2;
-} // namespace familienstand
 
 /// The codes of P::Alter.
 namespace alter {

@@ -3,6 +3,7 @@
 #include "app/printing/sections.h"
 #include "app/store/case_store.h"
 #include "app/store/number_text.h"
+#include "orvcalc/marital_status.h"
 #include "platform/error.h"
 
 #include <QStringList>
@@ -65,15 +66,21 @@ std::optional<FormField> parse_field(const QString& line) {
     return FormField{*x, *y, *box_width, letter->source, static_cast<std::size_t>(*slot), items[3].isLower()};
 }
 
+/// A single person's case keeps the wife's entries for when the marriage is entered again, but its return
+/// takes none of them, and so its forms show none of them either.
+bool is_set_aside(const FormField& field) {
+    return person_values[taxpayer][P::Familienstand] == familienstand::single &&
+           !is_household_slot(static_cast<P>(field.slot));
+}
+
 QString text_of(const FormField& field) {
-    const auto number = [&](const auto& values) {
-        return real_to_text(values.cells.at(field.slot)) + (field.ends_early ? "   " : "");
-    };
+    const auto text = [&](double amount) { return real_to_text(amount) + (field.ends_early ? "   " : ""); };
+    const auto number = [&](const auto& values) { return text(values.cells.at(field.slot)); };
     switch (field.source) {
     case FormSource::taxpayer_value:
         return number(person_values[taxpayer]);
     case FormSource::wife_value:
-        return number(person_values[wife]);
+        return is_set_aside(field) ? text(0) : number(person_values[wife]);
     case FormSource::taxpayer_result:
         return number(person_results[taxpayer]);
     case FormSource::wife_result:

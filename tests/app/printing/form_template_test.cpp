@@ -1,5 +1,6 @@
 #include "app/printing/form_template.h"
 
+#include "orvcalc/marital_status.h"
 #include "platform/error.h"
 #include "tests/support/case_test.h"
 
@@ -22,6 +23,7 @@ protected:
 };
 
 TEST_F(FormTemplateTest, PlacesEachKindOfField) {
+    person_values[taxpayer][P::Familienstand] = familienstand::married;
     person_values[taxpayer][P::Witwensplitting] = 1234;
     person_values[wife][P::Witwensplitting] = 12.5;
     person_results[taxpayer][S::Summe_einkuenfte] = -7;
@@ -48,6 +50,20 @@ TEST_F(FormTemplateTest, PlacesEachKindOfField) {
         EXPECT_EQ(placed("#n0\nTitel\n" + line), expected) << line.toStdString();
 
     EXPECT_THAT(placed("#n0\nTitel\n20 30 0 s 0", {-10, 0.25}), ElementsAre("100,302:Ulm"));
+}
+
+// A single person's return takes none of the wife's own entries, which the case keeps for a marriage entered
+// again; the children with half an allowance, kept in her column, are the household's.
+TEST_F(FormTemplateTest, ASingleCaseShowsNoneOfTheWifesOwnEntries) {
+    person_values[wife][P::V_arbeitslohn] = 40000;
+    person_values[wife][P::Kinder] = 1;
+    const QByteArray page = "#n0\nTitel\n100 50 0 B " +
+                            QByteArray::number(static_cast<int>(P::V_arbeitslohn)) + "\n100 60 0 B " +
+                            QByteArray::number(static_cast<int>(P::Kinder));
+    person_values[taxpayer][P::Familienstand] = familienstand::married;
+    EXPECT_THAT(placed(page), ElementsAre("873,500:40000", "975,600:1"));
+    person_values[taxpayer][P::Familienstand] = familienstand::single;
+    EXPECT_THAT(placed(page), ElementsAre("975,500:0", "975,600:1"));
 }
 
 TEST_F(FormTemplateTest, ReadsOnlyTheFieldLinesOfTheFirstSection) {
