@@ -56,6 +56,8 @@ public:
         printers_->addItem(to_file, QString());
         printers_->setCurrentIndex(printers_->findData(choice.queue));
         state_->setObjectName("state");
+        // The owner's note is the server's text and is shown as written, markup and all.
+        state_->setTextFormat(Qt::PlainText);
         // A long reason breaks into lines rather than widening the window as the printer changes.
         state_->setWordWrap(true);
 

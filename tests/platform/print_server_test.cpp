@@ -6,6 +6,7 @@
 #include "tests/support/window_test.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPrintEngine>
@@ -209,6 +210,21 @@ TEST_F(PrintServerTest, TheSetUpShowsWhetherThePrinterTakesJobsAndWhy) {
         EXPECT_TRUE(QTest::qWaitFor([&] {
             return state.text() == "Nimmt keine Aufträge an. Grund: Wartung";
         })) << state.text().toStdString();
+        press(dialog, Qt::Key_Escape);
+    });
+    set_up_printer();
+}
+
+/// The owner's note is the server's text, shown as written: markup in it is no markup to the set-up.
+TEST_F(PrintServerTest, TheSetUpShowsTheOwnersNoteAsWritten) {
+    server_.refuse(OwnPrintServer::refusing, "<h1>Toner</h1> leer");
+    will_handle("PrinterSetupDialog1", [&](QWidget& dialog) {
+        auto& state = control<QLabel>(dialog, "state");
+        enter(dialog, "printers", OwnPrintServer::refusing);
+        const QString shown = "Nimmt keine Aufträge an. Grund: <h1>Toner</h1> leer";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return state.text() == shown; })) << state.text().toStdString();
+        // What the label shows, as a screen reader reads it.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&state)->text(QAccessible::Name), shown);
         press(dialog, Qt::Key_Escape);
     });
     set_up_printer();

@@ -137,7 +137,7 @@ void OwnPrintServer::set_up() {
     // each document.
     run({"lpadmin", "-p", taking, "-E", "-v", "file:///dev/null", "-m", "raw"});
     run({"lpadmin", "-p", refusing, "-E", "-v", "file:///dev/null", "-m", "raw"});
-    run({"cupsreject", "-r", refusing_reason, refusing});
+    refuse(refusing, refusing_reason);
 }
 
 OwnPrintServer::~OwnPrintServer() {
@@ -171,6 +171,10 @@ void OwnPrintServer::end() {
 
 void OwnPrintServer::remove_queue(const std::string& name) {
     run({"lpadmin", "-x", name});
+}
+
+void OwnPrintServer::refuse(const std::string& name, const std::string& reason) {
+    run({"cupsreject", "-r", reason, name});
 }
 
 void OwnPrintServer::make_default(const std::string& name) {
