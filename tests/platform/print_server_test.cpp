@@ -230,6 +230,27 @@ TEST_F(PrintServerTest, TheSetUpShowsTheOwnersNoteAsWritten) {
     set_up_printer();
 }
 
+/// A printer's name may be as long as the server allows: the set-up keeps its width, and the name is chosen
+/// whole.
+TEST_F(PrintServerTest, TheSetUpKeepsItsWidthForALongPrinterName) {
+    int usual_width = 0;
+    will_handle("PrinterSetupDialog1", [&](QWidget& dialog) {
+        usual_width = dialog.width();
+        press(dialog, Qt::Key_Escape);
+    });
+    set_up_printer();
+    const std::string longest(127, 'D');
+    server_.add_queue(longest);
+    will_handle("PrinterSetupDialog1", [&](QWidget& dialog) {
+        EXPECT_EQ(dialog.width(), usual_width);
+        enter(dialog, "printers", QString::fromStdString(longest));
+        EXPECT_EQ(dialog.width(), usual_width);
+        leave(dialog, Way::ok);
+    });
+    set_up_printer();
+    EXPECT_EQ(printer_queue(), QString::fromStdString(longest));
+}
+
 /// Every control of the set-up ends up in the job; a choice that no job would carry is not offered.
 TEST_F(PrintServerTest, EveryChoiceOfTheSetUpReachesTheJob) {
     const auto restore = qScopeGuard([usual = printer().pageLayout(), copies = printer().copyCount()] {

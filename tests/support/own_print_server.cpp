@@ -135,8 +135,8 @@ void OwnPrintServer::set_up() {
     }
     // The device of both queues is a file, which the server never writes for a raw queue: the spool keeps
     // each document.
-    run({"lpadmin", "-p", taking, "-E", "-v", "file:///dev/null", "-m", "raw"});
-    run({"lpadmin", "-p", refusing, "-E", "-v", "file:///dev/null", "-m", "raw"});
+    add_queue(taking);
+    add_queue(refusing);
     refuse(refusing, refusing_reason);
 }
 
@@ -167,6 +167,10 @@ void OwnPrintServer::end() {
     kill(server_, SIGCONT);
     wait_for(server_);
     server_ = 0;
+}
+
+void OwnPrintServer::add_queue(const std::string& name) {
+    run({"lpadmin", "-p", name, "-E", "-v", "file:///dev/null", "-m", "raw"});
 }
 
 void OwnPrintServer::remove_queue(const std::string& name) {

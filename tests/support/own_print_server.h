@@ -28,6 +28,8 @@ public:
     /// Ends the server: nothing is there to connect to.
     void end();
 
+    /// A further raw queue that takes every job.
+    void add_queue(const std::string& name);
     void remove_queue(const std::string& name);
 
     /// The queue refuses every job from now on, for the reason that its owner gives.
