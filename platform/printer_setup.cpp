@@ -24,6 +24,8 @@ namespace {
 
 constexpr char to_file[] = "In PDF-Datei drucken";
 constexpr int most_copies = 99;
+/// The characters of a printer's name that the field shows; the list shows every name whole.
+constexpr int shown_name_length = 24;
 
 /// The papers that a household's printer takes; another one already chosen is offered as well.
 constexpr QPageSize::PageSizeId usual_papers[] = {QPageSize::A4, QPageSize::A5,     QPageSize::A3,
@@ -48,6 +50,10 @@ public:
         setWindowTitle("Druckereinstellung");
 
         printers_->setObjectName("printers");
+        // A name as long as the server allows is cut short in the field and shown whole in the list, rather
+        // than widening the window beyond the screen.
+        printers_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        printers_->setMinimumContentsLength(shown_name_length);
         for (const QString& queue : queues)
             printers_->addItem(queue, queue);
         // A printer that the server no longer lists stays the choice until the user makes another.
@@ -56,6 +62,8 @@ public:
         printers_->addItem(to_file, QString());
         printers_->setCurrentIndex(printers_->findData(choice.queue));
         state_->setObjectName("state");
+        // The owner's note is the server's text and is shown as written, markup and all.
+        state_->setTextFormat(Qt::PlainText);
         // A long reason breaks into lines rather than widening the window as the printer changes.
         state_->setWordWrap(true);
 

@@ -6,6 +6,7 @@
 #include "tests/support/window_test.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPrintEngine>
@@ -212,6 +213,42 @@ TEST_F(PrintServerTest, TheSetUpShowsWhetherThePrinterTakesJobsAndWhy) {
         press(dialog, Qt::Key_Escape);
     });
     set_up_printer();
+}
+
+/// The owner's note is the server's text, shown as written: markup in it is no markup to the set-up.
+TEST_F(PrintServerTest, TheSetUpShowsTheOwnersNoteAsWritten) {
+    server_.refuse(OwnPrintServer::refusing, "<h1>Toner</h1> leer");
+    will_handle("PrinterSetupDialog1", [&](QWidget& dialog) {
+        auto& state = control<QLabel>(dialog, "state");
+        enter(dialog, "printers", OwnPrintServer::refusing);
+        const QString shown = "Nimmt keine Aufträge an. Grund: <h1>Toner</h1> leer";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return state.text() == shown; })) << state.text().toStdString();
+        // What the label shows, as a screen reader reads it.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&state)->text(QAccessible::Name), shown);
+        press(dialog, Qt::Key_Escape);
+    });
+    set_up_printer();
+}
+
+/// A printer's name may be as long as the server allows: the set-up keeps its width, and the name is chosen
+/// whole.
+TEST_F(PrintServerTest, TheSetUpKeepsItsWidthForALongPrinterName) {
+    int usual_width = 0;
+    will_handle("PrinterSetupDialog1", [&](QWidget& dialog) {
+        usual_width = dialog.width();
+        press(dialog, Qt::Key_Escape);
+    });
+    set_up_printer();
+    const std::string longest(127, 'D');
+    server_.add_queue(longest);
+    will_handle("PrinterSetupDialog1", [&](QWidget& dialog) {
+        EXPECT_EQ(dialog.width(), usual_width);
+        enter(dialog, "printers", QString::fromStdString(longest));
+        EXPECT_EQ(dialog.width(), usual_width);
+        leave(dialog, Way::ok);
+    });
+    set_up_printer();
+    EXPECT_EQ(printer_queue(), QString::fromStdString(longest));
 }
 
 /// Every control of the set-up ends up in the job; a choice that no job would carry is not offered.

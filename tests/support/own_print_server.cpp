@@ -135,9 +135,9 @@ void OwnPrintServer::set_up() {
     }
     // The device of both queues is a file, which the server never writes for a raw queue: the spool keeps
     // each document.
-    run({"lpadmin", "-p", taking, "-E", "-v", "file:///dev/null", "-m", "raw"});
-    run({"lpadmin", "-p", refusing, "-E", "-v", "file:///dev/null", "-m", "raw"});
-    run({"cupsreject", "-r", refusing_reason, refusing});
+    add_queue(taking);
+    add_queue(refusing);
+    refuse(refusing, refusing_reason);
 }
 
 OwnPrintServer::~OwnPrintServer() {
@@ -169,8 +169,16 @@ void OwnPrintServer::end() {
     server_ = 0;
 }
 
+void OwnPrintServer::add_queue(const std::string& name) {
+    run({"lpadmin", "-p", name, "-E", "-v", "file:///dev/null", "-m", "raw"});
+}
+
 void OwnPrintServer::remove_queue(const std::string& name) {
     run({"lpadmin", "-x", name});
+}
+
+void OwnPrintServer::refuse(const std::string& name, const std::string& reason) {
+    run({"cupsreject", "-r", reason, name});
 }
 
 void OwnPrintServer::make_default(const std::string& name) {

@@ -28,7 +28,12 @@ public:
     /// Ends the server: nothing is there to connect to.
     void end();
 
+    /// A further raw queue that takes every job.
+    void add_queue(const std::string& name);
     void remove_queue(const std::string& name);
+
+    /// The queue refuses every job from now on, for the reason that its owner gives.
+    void refuse(const std::string& name, const std::string& reason);
 
     /// The queue that a job without one goes to; there is none at first.
     void make_default(const std::string& name);
