@@ -66,11 +66,51 @@ std::optional<FormField> parse_field(const QString& line) {
     return FormField{*x, *y, *box_width, letter->source, static_cast<std::size_t>(*slot), items[3].isLower()};
 }
 
+/// The wife's texts: her name, birth date, religion and profession, the texts of her own pages, and the date
+/// of her own home.
+constexpr T wifes_texts[] = {
+    T::Alter_ef,
+    T::Vorn_ef,
+    T::Beruf_ef,
+    T::Religion_ef,
+    T::Ehefr_nachname,
+    T::Salter_ef,
+    T::Bwohnherstellungsdatum,
+    T::Bfertigstdatum,
+    T::Vertr_20,
+    T::D_vertr_20,
+    T::Vertr_10_bau,
+    T::Vertr_10_lebensvers,
+    T::D_vertr_10_lebensvers,
+    T::Vertr_10_ratenspar,
+    T::D_vertr_10_ratenspar,
+    T::Vertr_10_wertpspar,
+    T::D_vertr_10_wertpspar,
+    T::Vertr_10_wohnung,
+    T::Amtl_kennz,
+    T::Ds_1_ortstr,
+    T::Ds_2_ortstr,
+    T::Ds_3_ortstr,
+    T::Ds_4_ortstr,
+    T::Mehr_verpfl_art,
+    T::Besond_beruf,
+    T::D_haush_ort,
+};
+
+bool is_single() {
+    return person_values[taxpayer][P::Familienstand] == familienstand::single;
+}
+
 /// A single person's case keeps the wife's entries for when the marriage is entered again, but its return
-/// takes none of them, and so its forms show none of them either.
+/// takes none of them, and so its forms show none of them either. Her religion and months in the church
+/// stay in her column for the calculation, but they are hers.
 bool is_set_aside(const FormField& field) {
-    return person_values[taxpayer][P::Familienstand] == familienstand::single &&
-           !is_household_slot(static_cast<P>(field.slot));
+    const auto slot = static_cast<P>(field.slot);
+    return is_single() && (!is_household_slot(slot) || slot == P::Religion || slot == P::Kirche_monate);
+}
+
+bool is_wifes_text(const FormField& field) {
+    return is_single() && std::ranges::find(wifes_texts, static_cast<T>(field.slot)) != std::end(wifes_texts);
 }
 
 QString text_of(const FormField& field) {
@@ -90,7 +130,7 @@ QString text_of(const FormField& field) {
     case FormSource::case_text:
         break;
     }
-    return case_texts.cells.at(field.slot);
+    return is_wifes_text(field) ? QString() : case_texts.cells.at(field.slot);
 }
 
 /// Halves go to the even unit. The bound is far off any paper, and reached only by hand-edited margins.

@@ -100,6 +100,11 @@ void TForm3::grundangaben_page() {
                       familienstand_ = &radio_group(
                           "Familienstand", stpfl[P::Familienstand], Help{3},
                           {{"RadioButton1", "Ledig", ledig}, {"RadioButton2", "Verheiratet", verheiratet}});
+                      familienstand_->on_change([this] {
+                          show_wifes_totals(is_married());
+                          for (Field* shown : totals_)
+                              shown->reload();
+                      });
                   },
                   [this] {
                       radio_group("Falls ledig, Steuerklasse", stpfl[P::Steuerklasse], Help{4},
@@ -226,14 +231,29 @@ void TForm3::dialog_rows(FormPage page) {
 Field& TForm3::dialog_field(const F2Row& row, std::size_t person) {
     const char* name = row.persons[person].field;
     const Caption label = person == taxpayer ? row.caption : beside();
-    if (const P* value = std::get_if<P>(&row.total))
-        return total(name, label, person_values[person][*value], row.help);
+    if (person == wife)
+        show_wifes_totals(stpfl[P::Familienstand] == verheiratet);
+    if (const P* value = std::get_if<P>(&row.total)) {
+        double& slot = person == wife ? wifes_totals_[*value] : person_values[person][*value];
+        return total(name, label, slot, row.help);
+    }
     if (const S* computed = std::get_if<S>(&row.total)) {
-        double& slot = person_results[person][*computed];
+        double& slot = person == wife ? wifes_results_[*computed] : person_results[person][*computed];
         return row.page == FormPage::einnahmen ? result(name, label, slot, row.help)
                                                : total(name, label, slot, row.help);
     }
     return text(name, label, f2_prompt_, row.help).read_only();
+}
+
+// A single person's return takes none of the wife's amounts, and her dialogs do not open then, so her
+// column shows none of them. The case keeps them for a marriage entered again.
+void TForm3::show_wifes_totals(bool married) {
+    for (const F2Row& row : f2_rows()) {
+        if (const P* value = std::get_if<P>(&row.total))
+            wifes_totals_[*value] = married ? ehefrau[*value] : 0;
+        if (const S* computed = std::get_if<S>(&row.total))
+            wifes_results_[*computed] = married ? person_results[wife][*computed] : 0;
+    }
 }
 
 void TForm3::read_kinder() {
@@ -301,6 +321,7 @@ void TForm3::open_dialog(const F2Row& row, std::size_t person) {
     if (row.afterwards == F2Row::Afterwards::quick_calculation)
         kurz_berechnen();
     // A calculation can change any total, and one left as it was would be stored over the new value.
+    show_wifes_totals(is_married());
     for (Field* shown : totals_)
         shown->reload();
     show_results();

@@ -26,6 +26,7 @@ private:
     void totals_table(FormPage page, const QString& taxpayer_head);
     void dialog_rows(FormPage page);
     Field& dialog_field(const F2Row& row, std::size_t person);
+    void show_wifes_totals(bool married);
 
     // The children
     void read_kinder();
@@ -54,6 +55,9 @@ private:
     Field* familienstand_ = nullptr;
     std::vector<Field*> months_;
     std::vector<Field*> totals_;
+    /// What the wife's column shows: her totals, or nothing while the case is single.
+    PersonValues wifes_totals_{};
+    PersonResults wifes_results_{};
     QString f2_prompt_ = "F2 drücken";
 };
 

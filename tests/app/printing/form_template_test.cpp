@@ -53,17 +53,30 @@ TEST_F(FormTemplateTest, PlacesEachKindOfField) {
 }
 
 // A single person's return takes none of the wife's own entries, which the case keeps for a marriage entered
-// again; the children with half an allowance, kept in her column, are the household's.
+// again: neither her amounts nor her name, religion and months in the church. The children with half an
+// allowance, kept in her column, are the household's.
 TEST_F(FormTemplateTest, ASingleCaseShowsNoneOfTheWifesOwnEntries) {
     person_values[wife][P::V_arbeitslohn] = 40000;
+    person_values[wife][P::Religion] = 1;
+    person_values[wife][P::Kirche_monate] = 12;
     person_values[wife][P::Kinder] = 1;
-    const QByteArray page = "#n0\nTitel\n100 50 0 B " +
-                            QByteArray::number(static_cast<int>(P::V_arbeitslohn)) + "\n100 60 0 B " +
-                            QByteArray::number(static_cast<int>(P::Kinder));
+    case_texts[T::Vorn_em] = "Karl";
+    case_texts[T::Vorn_ef] = "Eva";
+    case_texts[T::Ds_1_ortstr] = "Ulm";
+    const auto line = [](int y, const char* source, auto slot) {
+        return "\n100 " + QByteArray::number(y) + " 0 " + source + ' ' +
+               QByteArray::number(static_cast<int>(slot));
+    };
+    const QByteArray page = "#n0\nTitel" + line(50, "B", P::V_arbeitslohn) + line(60, "B", P::Kinder) +
+                            line(70, "B", P::Religion) + line(80, "B", P::Kirche_monate) +
+                            line(90, "s", T::Vorn_em) + line(100, "s", T::Vorn_ef) +
+                            line(110, "s", T::Ds_1_ortstr);
     person_values[taxpayer][P::Familienstand] = familienstand::married;
-    EXPECT_THAT(placed(page), ElementsAre("873,500:40000", "975,600:1"));
+    EXPECT_THAT(placed(page), ElementsAre("873,500:40000", "975,600:1", "975,700:1", "949,800:12",
+                                          "1000,900:Karl", "1000,1000:Eva", "1000,1100:Ulm"));
     person_values[taxpayer][P::Familienstand] = familienstand::single;
-    EXPECT_THAT(placed(page), ElementsAre("975,500:0", "975,600:1"));
+    EXPECT_THAT(placed(page), ElementsAre("975,500:0", "975,600:1", "975,700:0", "975,800:0", "1000,900:Karl",
+                                          "1000,1000:", "1000,1100:"));
 }
 
 TEST_F(FormTemplateTest, ReadsOnlyTheFieldLinesOfTheFirstSection) {

@@ -171,6 +171,35 @@ TEST_F(CaseInputForm, AnImplausibleCaseReachesNeitherTheTotalsNorTheStore) {
     EXPECT_EQ(stpfl[P::Familienstand], 2);
 }
 
+// A single person's return takes none of the wife's amounts and her dialogs do not open, so her column shows
+// none of them; the case keeps them for the marriage entered again.
+TEST_F(CaseInputForm, ASinglePersonsFormShowsNoneOfTheWifesTotals) {
+    ehefrau[P::Versicherungen] = 2000;
+    ehefrau[P::Doppel_steuerfrei] = 300;
+    person_results[wife][S::Eink_nichtselbst_taet] = 38000;
+    person_results[wife][S::Anzeige_vorauszahlungen] = 1666.65;
+    const auto expect_shown = [this](const QStringList& shown) {
+        QStringList texts;
+        for (const char* name : {"Edit28", "Edit27", "Edit9", "Edit31"})
+            texts << text_of(*form, name);
+        EXPECT_EQ(texts, shown);
+    };
+    stpfl[P::Familienstand] = 1;
+    reopen();
+    expect_shown({"0", "0", "0", "0"});
+    click(*form, "RadioButton2");
+    expect_shown({"2000", "300", "38000", "1666.65"});
+    click(*form, "RadioButton1");
+    expect_shown({"0", "0", "0", "0"});
+    EXPECT_THAT(confirm(), testing::IsEmpty());
+    EXPECT_EQ(ehefrau[P::Versicherungen], 2000);
+    EXPECT_EQ(ehefrau[P::Doppel_steuerfrei], 300);
+
+    stpfl[P::Familienstand] = 2;
+    reopen();
+    expect_shown({"2000", "300", "38000", "1666.65"});
+}
+
 TEST_F(CaseInputForm, ShowsTheChildBenefitWhileTheMonthsAreTyped) {
     enter(*form, "Fedit7", "3");
     EXPECT_EQ(text_of(*form, "Fedit20"), "700");
