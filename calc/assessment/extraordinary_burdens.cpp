@@ -42,9 +42,10 @@ double disabled_car_costs(const Household& household) {
     return members * household[C::Km_satz_auto] * kilometres;
 }
 
-/// For a single parent every child counts as a child in care, with its months.
+/// For a single parent every child of the case counts as a child in care, with its months, and no other:
+/// the count follows the children whenever they change, as the case keeps what a run hands back.
 void count_children_in_care(Household& household) {
-    if (household.is_single() && household.both(P::Kinder) > household.both(P::Aufw_anz_kinder_a)) {
+    if (household.is_single() && household.both(P::Kinder) != household.both(P::Aufw_anz_kinder_a)) {
         household.taxpayer[P::Aufw_anz_kinder_a] = household.both(P::Kinder);
         household.taxpayer[P::Summe_aufw_anz_mon_b] = care_months_of_further_children(household.taxpayer);
         household.wife[P::Aufw_anz_kinder_a] = 0;

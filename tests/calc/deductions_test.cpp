@@ -163,6 +163,22 @@ TEST(Burdens, ASingleParentsCaseComputesAlikeTheSecondTime) {
     }
 }
 
+// § 33c Abs. 4 EStG: 480 DM for each child. The count that a run hands back follows the children of the case
+// when they change, up and down, and a count typed above them falls to them.
+TEST(Burdens, ASingleParentsChildrenInCareFollowTheChildrenOfTheCase) {
+    Caller caller(total_income(50000) + SlotValues{{P::Kinder, 2}, {P::Aufw_hoehe, 1}});
+    for (const auto& [children, deduction] :
+         {std::pair{2.0, 960.0}, {0.0, 0.0}, {1.0, 480.0}, {3.0, 1440.0}}) {
+        SCOPED_TRACE(children);
+        caller.set({{P::Kinder, children}});
+        caller.compute();
+        expect_values(caller, {{S::Betreuung_kinder, children}, {J::Betreuung_abzug, deduction}});
+    }
+    caller.set({{P::Kinder, 1}, {P::Aufw_anz_kinder_a, 3}});
+    caller.compute();
+    expect_values(caller, {{S::Betreuung_kinder, 1}, {J::Betreuung_abzug, 480}});
+}
+
 TEST(Burdens, SupportAndLumpSums) {
     constexpr S lump_sum = S::Pauschbetrag_behinderung;
     const SlotValues support =

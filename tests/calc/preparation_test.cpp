@@ -57,9 +57,11 @@ TEST(Preparation, Sums) {
          {{P::Krankheit, 100}, {P::Hausw_besch, 9000}, {P::Hausw_monate, 6}},
          {{S::Anzeige_aussergew_belastungen, 6100}}},
         {"care months of children 2 and 3",
-         {{P::Aufw_anz_kinder_a, 3}, {P::Monate_3kind, 5}},
+         married + SlotValues{{P::Aufw_anz_kinder_a, 3}, {P::Monate_3kind, 5}},
          {{P::Summe_aufw_anz_mon_b, 17}}},
-        {"care months stop at child 14", {{P::Aufw_anz_kinder_a, 900}}, {{P::Summe_aufw_anz_mon_b, 13 * 12}}},
+        {"care months stop at child 14",
+         married + SlotValues{{P::Aufw_anz_kinder_a, 900}},
+         {{P::Summe_aufw_anz_mon_b, 13 * 12}}},
     });
 }
 

@@ -259,7 +259,7 @@ TEST(Report, ItemisesTheRarerAmounts) {
         {{{P::Krankheit, 3000}},
          {"Par.33: 3000\n -zumutbare Belastung : 1005\n Aussergew. Belastungen Par.33: 1995\n",
           "-Aussergew. Belastung insgesamt 1995\n"}},
-        {{{P::Aufw_anz_kinder_a, 2}, {P::Aufw_hoehe, 100}},
+        {{{P::Kinder, 2}, {P::Aufw_anz_kinder_a, 2}, {P::Aufw_hoehe, 100}},
          {" Kinderbetr. Pausch. Berechnung:\n Eingegeben : 100\n",
           " mindestens Kinderbetr.Pausch: 960\n hoechstens Hoechstbetrag : 6000\n"}},
         {{{P::Unter_halt_kein_kindfr, 9000}},
@@ -331,9 +331,10 @@ TEST(Report, AddsEachNoteWhereItApplies) {
         {married + SlotValues{{P::Hausw_besch, 700}, {Wife{P::Hausw_monate}, 1}},
          {"Beschaeftigung max. 12 Monate.\n"}},
         {{{P::Kinder, 1}}, {"Par 33c Abs 4 480.00 DM\n", "Die Uebertragung des Kinderfreibetrags"}},
+        // The count typed falls to the children of the case, of whom the half one counts whole.
         {{{Wife{P::Kinder}, 1}, {P::Aufw_anz_kinder_a, 2}, {P::Aufw_hoehe, 3000}},
-         {"Par. 33 ESTG sind 2598.00 DM\n", " mindestens Pauschbetrag = 960.00\n",
-          "haetten 0.50 Kind(er), beantragten aber\n Kinderbetreuungskosten fuer 2 Kind(er)."}},
+         {"Par. 33 ESTG sind 2598.00 DM\n", " mindestens Pauschbetrag = 480.00\n",
+          "haetten 0.50 Kind(er), beantragten aber\n Kinderbetreuungskosten fuer 1 Kind(er)."}},
         {{{P::Korpbeh_1kind, 50}}, {"Die Uebertragung der Behindertenpauschale"}},
         {{{P::Koerperbeh_prozent, 80}}, {"Die Beruecksichtigung von privaten Fahrten"}},
         {{{P::Heim_pflege, 500}}, {"Die Beruecksichtigung von Hilfe im Haushalt"}},
@@ -413,7 +414,7 @@ TEST(Listing, LeavesOutWhatMeansNothing) {
     caller.set_text(T::Steuernummer, "_");
     EXPECT_THAT(caller.listing(),
                 Not(Contains(ContainsRegex("4711|Steuernummer|Ehefrau:|Monate_|Fahrzeug |U_land|U_monate"))));
-    caller.set({{P::Aufw_anz_kinder_a, 1}, {P::Unter_halt_kein_kindfr, 1}});
+    caller.set({{P::Kinder, 1}, {P::Aufw_anz_kinder_a, 1}, {P::Unter_halt_kein_kindfr, 1}});
     EXPECT_THAT(caller.listing(), IsSupersetOf({"Monate_14kind ......................      12.00",
                                                 "U2_land ............................ Inland"}));
 }

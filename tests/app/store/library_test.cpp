@@ -117,6 +117,7 @@ TEST_F(Library, TheReportShowsUmlautsOfNamesAndOfItsOwnText) {
     case_texts[T::User_name] = "Jörg Müßig";
     PersonValues& values = person_values[taxpayer];
     values[P::V_arbeitslohn] = 50000;
+    values[P::Kinder] = 1;
     values[P::Aufw_anz_kinder_a] = 1;
     values[P::Aufw_hoehe] = 1;
     steuer_berechnen();
